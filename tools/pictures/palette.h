@@ -1,0 +1,32 @@
+// The colours that all pictures share.
+#pragma once
+
+#include <QColor>
+
+namespace corvane::pictures {
+
+constexpr QColor kNone{0, 0, 0, 0};
+constexpr QColor kWindow{0xf0, 0xf0, 0xf0};
+constexpr QColor kWhite{0xff, 0xff, 0xff};
+
+constexpr QColor kNight{0x1c, 0x27, 0x38};
+constexpr QColor kInk{0x3b, 0x47, 0x58};
+constexpr QColor kOutline{0x66, 0x73, 0x85};
+constexpr QColor kFaint{0xb4, 0xbd, 0xc9};
+constexpr QColor kShade{0xdb, 0xe0, 0xe7};
+
+// Blue is what gets printed; orange is what the machine does to the paper.
+constexpr QColor kBlue{0x2b, 0x6f, 0xd1};
+constexpr QColor kPaleBlue{0xc4, 0xdd, 0xf8};
+constexpr QColor kOrange{0xe0, 0x55, 0x14};
+
+constexpr QColor kGreen{0x2a, 0x94, 0x55};
+constexpr QColor kRed{0xd4, 0x35, 0x35};
+constexpr QColor kAmber{0xf6, 0xb9, 0x2b};
+constexpr QColor kPaleAmber{0xfd, 0xe7, 0xa6};
+
+constexpr QColor kCyan{0x00, 0xae, 0xe6};
+constexpr QColor kMagenta{0xe3, 0x2d, 0x91};
+constexpr QColor kYellow{0xff, 0xdf, 0x1f};
+
+} // namespace corvane::pictures
