@@ -81,7 +81,9 @@ void inUse(Canvas& canvas)
 
 void unsupported(Canvas& canvas)
 {
-    warningSign(canvas, {0, 1, 16, 14});
+    canvas.polygon({{8, 1}, {15.2, 14.5}, {0.8, 14.5}}, kAmber, kAmber.darker(120));
+    canvas.box({7, 5, 2, 5}, kNight);
+    canvas.box({7, 11, 2, 2}, kNight);
 }
 
 void information(Canvas& canvas)

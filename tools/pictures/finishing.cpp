@@ -62,7 +62,7 @@ Drawing holes(const Edge& edge, int count)
 
 Drawing coil(const Edge& edge)
 {
-    return along(edge, 10, 5, [](Canvas& canvas, qreal x) { hole(canvas, {x, 4.5}, kInk, 1.1); });
+    return along(edge, 10, 5, [](Canvas& canvas, qreal x) { hole(canvas, {x, 4.5}, 1.5); });
 }
 
 Drawing tape(const Edge& edge)
@@ -103,8 +103,18 @@ void zFoldBoundLeft(Canvas& canvas)
     sheet(canvas, kSet);
     canvas.polygon({{53.5, 4.5}, {31.5, 9.5}, {31.5, 61}, {53.5, 57.5}}, kFaint, kOutline);
     canvas.polygon({{31.5, 9.5}, {61.5, 12.5}, {61.5, 63.5}, {31.5, 61}}, kWhite, kOutline);
-    canvas.transformed({1, 0.1, 0, 1, 37, 19}, [&] { textLines(canvas, {0, 0, 19, 33}); });
+    canvas.transformed({1, 0.1, 0, 1, 37, 19}, [&] {
+        // Without the short last line, which would betray the mirroring.
+        canvas.clipped({0, -1, 19, 35}, [&] { textLines(canvas, {0, 0, 19, 38}); });
+    });
     canvas.line({{31.5, 4.5}, {53.5, 4.5}, {31.5, 9.5}, {61.5, 12.5}}, kOrange, 1.5);
+}
+
+// Shown without staples or holes, the sheet needs another sign of its binding edge.
+void zFoldMarkedLeft(Canvas& canvas)
+{
+    zFoldBoundLeft(canvas);
+    canvas.box({kSet.topLeft(), QSizeF(4, kSet.height())}, kInk);
 }
 
 void customFinishing(Canvas& canvas)
@@ -146,8 +156,8 @@ Pictures finishingPictures()
         {"ProductionFinishing_Normal.gif", set},
         {"ProductionFinishing_Custom.gif", customFinishing},
         {"ProductionFinishing_Slip_Sheets.gif", slipSheets},
-        {"ProductionFinishing_ZFold_Half_Left.gif", zFoldBoundLeft},
-        {"ProductionFinishing_ZFold_Half_Right.gif", zFoldBoundRight},
+        {"ProductionFinishing_ZFold_Half_Left.gif", zFoldMarkedLeft},
+        {"ProductionFinishing_ZFold_Half_Right.gif", mirrored(zFoldMarkedLeft)},
         // These two are crossed on purpose: the panel shows "RightBind" for a job bound on the left.
         {"ProductionFinishing_ZFold_HalfSheet-RightBind.gif", zFoldBoundLeft},
         {"ProductionFinishing_ZFold_HalfSheet-LeftBind.gif", zFoldBoundRight},

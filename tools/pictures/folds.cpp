@@ -50,11 +50,12 @@ Drawing biFold(Panel::Face inside, Panel::Face outside)
     return folded({{{13.5, 7.5}, {51.5, 7.5}, inside}, {{13.5, 7.5}, {35.5, 18.5}, outside}});
 }
 
+// The last panel is tucked in and the first is about to close over it.
 Drawing cFold(Panel::Face inside, Panel::Face outside)
 {
-    return folded({{{8.5, 7.5}, {55.5, 7.5}, inside},
-                   {{40.5, 15.5}, {55.5, 7.5}, outside},
-                   {{8.5, 7.5}, {25.5, 18.5}, outside}});
+    return folded({{{23.5, 7.5}, {56.5, 7.5}, inside},
+                   {{6.5, 18.5}, {23.5, 7.5}, inside},
+                   {{37.5, 16.5}, {56.5, 7.5}, outside}});
 }
 
 Drawing zFold(Panel::Face inside, Panel::Face outside)

@@ -30,20 +30,18 @@ Drawing rasterized(int cells, bool smoothed)
     };
 }
 
-// No figure is given, because the coarsest picture serves both 300 and 600 dots to the inch.
-Drawing resolution(int dots)
+Drawing resolution(int dots, const QString& label)
 {
-    return [dots](Canvas& canvas) {
+    return [=](Canvas& canvas) {
         sheet(canvas, kTile);
-        const QRectF area(12, 10, 40, 40);
+        const QRectF area(12, 12, 40, 40);
         const qreal pitch = area.width() / dots;
         for (int row = 0; row < dots; ++row) {
             for (int column = 0; column < dots; ++column)
-                canvas.disc(area.topLeft() + QPointF(column + 0.5, row + 0.5) * pitch + QPointF(0, 2),
-                            pitch * 0.36, kBlue);
+                canvas.disc(area.topLeft() + QPointF(column + 0.5, row + 0.5) * pitch, pitch * 0.36, kBlue);
         }
-        canvas.box({31, 46, 29, 14}, kInk, kNone, 3);
-        canvas.text({45.5, 52.5}, "dpi", 8, kWhite);
+        canvas.box({29, 46, 33, 14}, kInk, kNone, 3);
+        canvas.text({45.5, 52.5}, label, 8, kWhite);
     };
 }
 
@@ -157,9 +155,10 @@ Pictures imageOptionsPictures()
         {"ImageOptions_AntiAliasing_On.gif", rasterized(8, true)},
         // Also the default of the resolution.
         {"ImageOptions_AntiAliasing_PrnDef.gif", printer},
-        {"ImageOptions_Resolution_600.gif", resolution(4)},
-        {"ImageOptions_Resolution_1200.gif", resolution(8)},
-        {"ImageOptions_Resolution_1800.gif", resolution(10)},
+        // No figure here, because it serves both 300 and 600 dots to the inch.
+        {"ImageOptions_Resolution_600.gif", resolution(5, "dpi")},
+        {"ImageOptions_Resolution_1200.gif", resolution(8, "1200")},
+        {"ImageOptions_Resolution_1800.gif", resolution(10, "1800")},
         {"ImageOptions_Halftone.gif", halftone},
         {"ImageOptions_Halftone_PrnDef.gif", printer},
         {"ImageOptions_Color.gif", inks},

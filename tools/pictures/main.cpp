@@ -3,6 +3,7 @@
 #include "image_files.h"
 
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -51,6 +52,9 @@ int main(int argc, char** argv)
     // Fonts need an application object, but a build has no display, and a desktop's theme would look for one.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qunsetenv("QT_QPA_PLATFORMTHEME");
+    // Qt complains in the build log unless it has a private folder of this kind.
+    const QTemporaryDir runtimeFolder;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder.path()));
     const QGuiApplication application(argc, argv);
     return corvane::pictures::run(QGuiApplication::arguments());
 }

@@ -113,19 +113,17 @@ Drawing holes(qreal x, const QList<qreal>& ys)
 {
     return [=](Canvas& canvas) {
         for (qreal y : ys)
-            hole(canvas, {x, y}, kWindow, 2.4);
+            hole(canvas, {x, y}, 2.5);
     };
 }
 
-void weightGlyph(Canvas& canvas, QColor color)
-{
-    canvas.disc({0, -4.5}, 2, kNone, color, 1.5);
-    canvas.polygon({{-4, -2.5}, {4, -2.5}, {6, 5.5}, {-6, 5.5}}, color);
-}
-
+// A weight from a pair of scales.
 void heavy(Canvas& canvas)
 {
-    badge(canvas, weightGlyph, kInk, {49, 51}, 10);
+    canvas.box({45, 37, 8, 4}, kInk, kNone, 1);
+    canvas.box({47, 40, 4, 4}, kInk);
+    canvas.polygon({{41, 43}, {57, 43}, {60, 61}, {38, 61}}, kInk);
+    canvas.text({49, 50}, "g", 9, kWhite);
 }
 
 void gloss(Canvas& canvas)
@@ -263,8 +261,8 @@ Pictures paperPictures()
     // The reloaded overlays always lie on the reloaded base, which carries that sign itself. Lightweight
     // gloss has no sign of weight, because it also marks a transparency.
     std::vector<std::pair<QString, Drawing>> overlays{
-        {"HolePunched", holes(17.5, {15.5, 32, 48.5})},
-        {"HolePunchedEnvelope", holes(9.5, {26, 33, 40})},
+        {"HolePunched", holes(17.5, {15.5, 31.5, 47.5})},
+        {"HolePunchedEnvelope", holes(9.5, {26.5, 33.5, 40.5})},
         {"Recycled", recycled},
         {"Labels", labels},
         {"LablesHeavyweight", both(labels, heavy)},

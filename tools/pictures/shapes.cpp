@@ -80,9 +80,9 @@ void staple(Canvas& canvas, QPointF centre, qreal degrees, qreal length)
     canvas.placed(centre, 1, degrees, [&] { canvas.box({-length / 2, -1.5, length, 3}, kOrange, kNone, 1); });
 }
 
-void hole(Canvas& canvas, QPointF centre, QColor inside, qreal radius)
+void hole(Canvas& canvas, QPointF centre, qreal radius)
 {
-    canvas.disc(centre, radius, inside, kInk);
+    canvas.disc(centre, radius, kInk);
 }
 
 void arrow(Canvas& canvas, QPointF from, QPointF to, QColor color, qreal width)
@@ -150,17 +150,6 @@ void badge(Canvas& canvas, const Glyph& glyph, QColor color, QPointF centre, qre
 {
     canvas.disc(centre, radius, color);
     canvas.placed(centre, radius / 11, 0, [&] { glyph(canvas, kWhite); });
-}
-
-void warningSign(Canvas& canvas, const QRectF& rect)
-{
-    const qreal rounding = rect.width() / 16;
-    const QRectF inner = rect.adjusted(rounding, rounding, -rounding, -rounding);
-    const QPointF top(inner.center().x(), inner.top());
-    canvas.polygon({top, inner.bottomRight(), inner.bottomLeft()}, kAmber);
-    canvas.line({top, inner.bottomRight(), inner.bottomLeft(), top}, kAmber, 2 * rounding);
-    canvas.placed({top.x(), rect.top() + rect.height() * 0.6}, rect.height() / 23, 0,
-                  [&] { exclamationGlyph(canvas, kNight); });
 }
 
 void printer(Canvas& canvas)

@@ -20,7 +20,7 @@ void photo(Canvas& canvas, const QRectF& rect, bool inColor = true);
 
 // A staple lies level at 0 degrees and turns clockwise.
 void staple(Canvas& canvas, QPointF centre, qreal degrees, qreal length = 8);
-void hole(Canvas& canvas, QPointF centre, QColor inside = kInk, qreal radius = 2);
+void hole(Canvas& canvas, QPointF centre, qreal radius = 2.5);
 
 void arrow(Canvas& canvas, QPointF from, QPointF to, QColor color, qreal width = 2);
 void doubleArrow(Canvas& canvas, QPointF from, QPointF to, QColor color, qreal width = 2);
@@ -40,7 +40,6 @@ Glyph textGlyph(const QString& text);
 // A white glyph on a disc.
 void badge(Canvas& canvas, const Glyph& glyph, QColor color = kBlue, QPointF centre = kBadge,
            qreal radius = 11);
-void warningSign(Canvas& canvas, const QRectF& rect);
 
 // Fills a picture of ordinary size. Alone it stands for "printer default".
 void printer(Canvas& canvas);

@@ -15,7 +15,7 @@ Drawing document(const QList<QColor>& papers)
         const QRectF front = QRectF(17, 12, 30, 40).translated(-step * last / 2);
         for (int depth = last; depth >= 0; --depth) {
             const QRectF rect = front.translated(step * depth);
-            if (papers[depth] == kWhite)
+            if (depth == 0 && papers[depth] == kWhite)
                 page(canvas, rect);
             else
                 sheet(canvas, rect, papers[depth]);
