@@ -1,0 +1,25 @@
+// Limits what can be typed, pasted or dropped into a field, and reports how full it is.
+#pragma once
+
+#include "platform/events.h"
+
+namespace corvane {
+
+/// Says whether a character is allowed. An empty set allows every character.
+using CharacterSet = std::function<bool(QChar)>;
+
+CharacterSet DecimalDigitCharacters();
+CharacterSet CharactersOf(const QString& characters);
+
+// After every edit of a limited field one of these is sent to it, and travels on to its window.
+/// The text has at least the minimum length, or an item of a combo box's list was chosen.
+constexpr CustomEventType kInputCheckOK{"KPDE", "ICso"};
+/// The text is shorter than the minimum, but not empty.
+constexpr CustomEventType kInputCheckTooFew{"KPDE", "ICfw"};
+constexpr CustomEventType kInputCheckEmpty{"KPDE", "ICno"};
+
+/// A limit below 1 is none. The limits last as long as the field, or until it is given others.
+void LimitInputLengthAndCharacters(const Control& field, int minimumLength, int maximumLength,
+                                   CharacterSet allowed = {});
+
+} // namespace corvane

@@ -1,0 +1,62 @@
+// The current printer's PPD, and the translation between its choices and ticket values.
+#pragma once
+
+#include "platform/control.h"
+#include "platform/printing.h"
+
+#include <cups/ppd.h>
+
+namespace corvane {
+
+/// Opens the PPD of the current session's printer on first use; null when there is none. Every function below
+/// accepts a null PPD.
+ppd_file_t* PPDGetCurrent();
+void PPDCloseCurrent();
+
+enum class PPDEncoding {
+    MacRoman = 0,
+    ISOLatin1 = 513,
+    ISOLatin2 = 514,
+    ISOLatin5 = 521,
+    ShiftJIS = 2561,
+    UTF8 = 0x08000100
+};
+
+PPDEncoding PPDGetEncoding(const ppd_file_t* ppd);
+
+std::optional<QString> PPDCopyDefaultChoice(ppd_file_t* ppd, const QString& keyword);
+std::optional<QString> PPDCopyChoiceText(ppd_file_t* ppd, const QString& keyword, const QString& choice);
+
+/// The choice in the ticket's PPD dictionary. A ticket without that dictionary is not changed.
+std::optional<QString> PPDCopyCurrentChoice(const Ticket& ticket, const QString& keyword);
+void PPDSetCurrentChoice(Ticket& ticket, const QString& keyword, const QString& choice);
+
+constexpr int kUnknownPPDChoice = -1;
+
+int PPDTicketValueForChoice(const QString& keyword, const QString& choice);
+std::optional<QString> PPDChoiceForTicketValue(const QString& keyword, int value);
+
+/// The value of the ticket's choice, else of the PPD's default; nothing when neither has the keyword.
+std::optional<int> PPDGetTicketValueForChoiceOrDefault(ppd_file_t* ppd, const Ticket& ticket,
+                                                       const QString& keyword);
+
+/// Whether to leave out the choices that the PPD's constraints forbid together with its defaults.
+enum class Constraints { Ignore, Honor };
+
+/// Both replace the menu's items and return their number.
+int PPDPopulateMenuWithChoices(const Menu& menu, ppd_file_t* ppd, const QString& keyword, FourCC command,
+                               Constraints constraints);
+int PPDPopulatePopupWithChoices(const Control& popup, ppd_file_t* ppd, const QString& keyword,
+                                Constraints constraints);
+
+/// The limits of a custom page size.
+struct MediaLimits {
+    float minimumWidthPoints = 432;
+    float minimumLengthPoints = 432;
+    float maximumWidthPoints = 864;
+    float maximumLengthPoints = 864;
+};
+
+MediaLimits GetMediaLimits();
+
+} // namespace corvane

@@ -1,0 +1,32 @@
+// The property-list files that settings are kept in. Nothing is cached: every call reads or replaces a whole
+// file.
+#pragma once
+
+#include "platform/value.h"
+
+namespace corvane {
+
+/// The shipped defaults in the "Corvane" folder, which stand in when there is no Preferences folder.
+constexpr auto kShippedDefaultsFile = "CorvaneFeatures.plist";
+/// What the user has typed into combo boxes: an array of strings, newest first, for each history key.
+constexpr auto kInputHistoryFile = "com.corvane.print.inputhistory.plist";
+
+/// The path of a file in the "Corvane" folder of Application Support, which is made when it is missing.
+std::optional<QString> CopyPreferenceFileURL(const QString& fileName);
+
+/// The contents of a file in the "Corvane" folder; nothing when it cannot be read or parsed.
+std::optional<Dictionary> CopyXMLData(const QString& fileName);
+
+/// Nothing without a Preferences folder; an empty dictionary for a file that cannot be read or parsed.
+std::optional<Dictionary> CopyUserPreferences(const QString& fileName);
+
+/// CopyUserPreferences or, without a Preferences folder, the shipped defaults.
+std::optional<Dictionary> CopyUserOrShippedPreferences(const QString& fileName);
+
+/// Replaces the file in one step. An old file that cannot be parsed is first kept beside it as NAME.damaged.
+bool WriteUserPreferences(const QString& fileName, const Dictionary& preferences);
+
+/// Rewrites the file with one key changed.
+bool WriteUserPreference(const QString& fileName, const QString& key, const Value& value);
+
+} // namespace corvane

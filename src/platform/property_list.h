@@ -1,0 +1,17 @@
+// Values as XML property lists.
+#pragma once
+
+#include "platform/value.h"
+
+namespace corvane {
+
+/// An absent value for anything but a well-formed property list; `error` then says why.
+Value ParsePropertyList(const QByteArray& xml, QString* error = nullptr);
+
+/// As ParsePropertyList, and absent too when the file cannot be read.
+Value ReadPropertyList(const QString& path, QString* error = nullptr);
+
+/// Characters that XML cannot carry are left out of strings and keys.
+QByteArray PropertyListXML(const Value& value);
+
+} // namespace corvane

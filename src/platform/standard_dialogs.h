@@ -1,0 +1,47 @@
+// The system's own ways of addressing the user: alerts, choosers and the beep.
+#pragma once
+
+#include <QColor>
+#include <QStringList>
+
+#include <optional>
+
+namespace corvane {
+
+enum class AlertKind { Stop, Caution, Note };
+
+struct Alert {
+    AlertKind kind = AlertKind::Caution;
+    /// Shown in bold above the explanation; either may be empty.
+    QString message;
+    QString explanation;
+    QString defaultButton = "OK";
+    /// No second button when empty.
+    QString alternateButton;
+};
+
+/// Dismissed is Escape or the close box.
+enum class AlertAnswer { Default, Alternate, Dismissed };
+
+AlertAnswer RunAlert(const Alert& alert);
+
+struct FileChoice {
+    QString title;
+    bool allowSeveral = false;
+    bool picturesOnly = false;
+};
+
+/// No paths after Cancel.
+QStringList ChooseFiles(const FileChoice& choice);
+
+/// Asks before it answers with a file that exists.
+std::optional<QString> ChooseFileToSave(const QString& title);
+
+std::optional<QColor> PickColor(const QColor& initial);
+
+void Beep();
+
+/// How often the process has beeped, for tests.
+int BeepCount();
+
+} // namespace corvane

@@ -1,0 +1,95 @@
+// The values that tickets and preference files are made of. Copies are cheap and independent.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <variant>
+
+namespace corvane {
+
+class Dictionary;
+class Value;
+using Array = QList<Value>;
+
+/// The getters are strict: a value of another type, or a number that does not fit, gives nothing.
+class Value {
+public:
+    enum class Type { Absent, Boolean, Integer, Real, String, Data, Date, Array, Dictionary };
+
+    /// No value: what a look-up answers for a missing key.
+    Value() = default;
+    Value(bool boolean) : content_(boolean) {}
+    Value(int integer) : content_(qint64{integer}) {}
+    Value(long integer) : content_(qint64{integer}) {}
+    Value(long long integer) : content_(qint64{integer}) {}
+    Value(double real) : content_(real) {}
+    Value(const char* string) : content_(QString::fromUtf8(string)) {}
+    Value(QString string) : content_(std::move(string)) {}
+    Value(QByteArray data) : content_(std::move(data)) {}
+    Value(QDateTime date) : content_(std::move(date)) {}
+    Value(Array array);
+    Value(Dictionary dictionary);
+
+    Type type() const { return static_cast<Type>(content_.index()); }
+    bool isAbsent() const { return type() == Type::Absent; }
+
+    std::optional<bool> boolean() const;
+    std::optional<int> integer() const;
+    std::optional<std::int64_t> integer64() const;
+    /// Accepts an integer too.
+    std::optional<double> real() const;
+    std::optional<QString> string() const;
+    std::optional<QByteArray> data() const;
+    std::optional<QDateTime> date() const;
+    std::optional<Array> array() const;
+    std::optional<Dictionary> dictionary() const;
+
+    bool operator==(const Value& other) const;
+
+private:
+    std::variant<std::monostate, bool, qint64, double, QString, QByteArray, QDateTime,
+                 std::shared_ptr<const Array>, std::shared_ptr<const Dictionary>>
+        content_;
+};
+
+/// Values by key, in the order of their keys. `dictionary["Size"].integer()` reads one.
+class Dictionary {
+public:
+    Dictionary() = default;
+    Dictionary(std::initializer_list<std::pair<QString, Value>> items);
+
+    /// An absent value for a missing key.
+    const Value& operator[](const QString& key) const;
+    bool contains(const QString& key) const;
+    bool isEmpty() const { return items_.isEmpty(); }
+    int size() const { return static_cast<int>(items_.size()); }
+
+    /// Setting an absent value removes the key.
+    void set(const QString& key, const Value& value);
+    void remove(const QString& key);
+
+    /// For `for (const auto& [key, value] : dictionary)`.
+    auto begin() const { return items_.constKeyValueBegin(); }
+    auto end() const { return items_.constKeyValueEnd(); }
+
+    bool operator==(const Dictionary& other) const;
+
+private:
+    QMap<QString, Value> items_;
+};
+
+/// The strings of an array, without its other elements; none for any other value.
+QStringList StringsOf(const Value& array);
+Array ArrayOf(const QStringList& strings);
+
+/// A readable form for diagnostics.
+QString Describe(const Value& value);
+
+} // namespace corvane

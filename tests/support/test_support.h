@@ -1,0 +1,58 @@
+// What every test program shares: paths, a fresh home folder, and readable failures.
+#pragma once
+
+#include "platform/value.h"
+
+#include <gmock/gmock.h>
+
+#include <QTemporaryDir>
+
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QByteArray& bytes, std::ostream* out)
+{
+    *out << '"' << bytes.toStdString() << '"';
+}
+
+namespace corvane {
+
+inline void PrintTo(const Value& value, std::ostream* out)
+{
+    *out << Describe(value).toStdString();
+}
+inline void PrintTo(const Dictionary& dictionary, std::ostream* out)
+{
+    PrintTo(Value(dictionary), out);
+}
+
+QString BuildPath(const QString& relativePath);
+QString SourcePath(const QString& relativePath);
+
+/// An empty folder that stands in for the user's home, with the preferences in `config` and `data`.
+class TemporaryHome {
+public:
+    TemporaryHome();
+
+    QString path(const QString& name = {}) const { return folder_.filePath(name); }
+    /// Returns the file's path.
+    QString write(const QString& name, const QByteArray& contents) const;
+
+private:
+    QTemporaryDir folder_;
+};
+
+struct ToolResult {
+    /// -1 when the program could not be started or did not end by itself.
+    int exitCode = -1;
+    QByteArray output;
+    QByteArray errors;
+};
+
+/// Runs one of our programs or an independent judge, such as xmllint, to its end.
+ToolResult RunTool(const QString& program, const QStringList& arguments, const QByteArray& input = {});
+
+} // namespace corvane
