@@ -8,6 +8,40 @@
 
 namespace corvane {
 
+/// The options whose choices have ticket values, and the one that names the installed finisher.
+namespace ppd_keywords {
+constexpr auto Duplex = "Duplex";
+constexpr auto InputSlot = "InputSlot";
+constexpr auto JCLBanner = "JCLBanner";
+constexpr auto JCLCMYKColorSpace = "JCLCMYKColorSpace";
+constexpr auto JCLColorCorrection = "JCLColorCorrection";
+constexpr auto JCLPrintQuality = "JCLPrintQuality";
+constexpr auto JCLRGBColorSpace = "JCLRGBColorSpace";
+constexpr auto JCLTrueGrayGraphics = "JCLTrueGrayGraphics";
+constexpr auto JCLTrueGrayImages = "JCLTrueGrayImages";
+constexpr auto Jog = "Jog";
+constexpr auto MediaColor = "MediaColor";
+constexpr auto MediaType = "MediaType";
+constexpr auto Option1 = "Option1";
+constexpr auto OutputBin = "OutputBin";
+constexpr auto PageSize = "PageSize";
+constexpr auto QVBackCoverSheet = "QVBackCoverSheet";
+constexpr auto QVColorMode = "QVColorMode";
+constexpr auto QVEconomode = "QVEconomode";
+constexpr auto QVFeedEdge = "QVFeedEdge";
+constexpr auto QVFold = "QVFold";
+constexpr auto QVFrontCoverSheet = "QVFrontCoverSheet";
+constexpr auto QVImageQuality = "QVImageQuality";
+constexpr auto QVOutputOption = "QVOutputOption";
+constexpr auto QVPunch = "QVPunch";
+constexpr auto QVQGrayline = "QVQGrayline";
+constexpr auto QVSlipSheetPrint = "QVSlipSheetPrint";
+constexpr auto QVSlipSheetSource = "QVSlipSheetSource";
+constexpr auto QVSlipSheetType = "QVSlipSheetType";
+constexpr auto Resolution = "Resolution";
+constexpr auto StapleLocation = "StapleLocation";
+} // namespace ppd_keywords
+
 /// Opens the PPD of the current session's printer on first use; null when there is none. Every function below
 /// accepts a null PPD.
 ppd_file_t* PPDGetCurrent();
