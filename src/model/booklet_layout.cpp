@@ -1,0 +1,90 @@
+#include "model/booklet_layout.h"
+
+#include "common/keys.h"
+#include "common/ppd.h"
+
+namespace corvane {
+namespace {
+
+constexpr auto kStockSizeKey = "Size";
+
+bool IsDuplexValue(int value)
+{
+    return PPDChoiceForTicketValue(ppd_keywords::Duplex, value).has_value();
+}
+
+/// PMDuplexing comes first because it follows the two-sided pop-up at once, and the PPD's choice only later.
+int CurrentDuplex(const Ticket& ticket)
+{
+    if (const auto duplex = ticket[keys::PMDuplexing].integer(); duplex && IsDuplexValue(*duplex))
+        return *duplex;
+    return PPDGetTicketValueForChoiceOrDefault(PPDGetCurrent(), ticket, ppd_keywords::Duplex)
+        .value_or(kUnknownPPDChoice);
+}
+
+void WritePaperSize(Ticket& ticket, int paperSize)
+{
+    std::optional<Dictionary> stock = ticket[keys::JobLevelStock].dictionary();
+    if (!stock)
+        return;
+    const bool forced = paperSize != kPrinterDefaultValue;
+    stock->set(kStockSizeKey, forced ? Value(paperSize) : Value());
+    ticket.writer(ticket.creatorOf(keys::JobLevelStock)).set(keys::JobLevelStock, *stock);
+    ticket.writer(creators::K).set(keys::BookletForceNewSize, forced);
+}
+
+} // namespace
+
+bool HasBookletLayout(const Ticket& ticket)
+{
+    return ticket[keys::BookletLayout].boolean().value_or(false);
+}
+
+void SetBookletLayout(Ticket& ticket, bool on)
+{
+    const bool wasOn = HasBookletLayout(ticket);
+    if (on && !wasOn)
+        gSavedDuplexValue = CurrentDuplex(ticket);
+    else if (!on && wasOn && IsDuplexValue(gSavedDuplexValue))
+        WriteDuplex(ticket, gSavedDuplexValue);
+    ticket.writer(creators::PrintingManager).set(keys::BookletLayout, on);
+}
+
+void WriteDuplex(Ticket& ticket, int duplex)
+{
+    if (const auto choice = PPDChoiceForTicketValue(ppd_keywords::Duplex, duplex))
+        PPDSetCurrentChoice(ticket, ppd_keywords::Duplex, *choice);
+    const auto writer = ticket.writer(creators::PrintingManager);
+    writer.set(keys::PMDuplexing, duplex);
+    writer.set(keys::FinishingDuplex, duplex);
+}
+
+void ReadBookletLayout(const Ticket& ticket, FinishingSettings& settings)
+{
+    const bool on = HasBookletLayout(ticket);
+    settings.bookletLayout = on ? kBookletLayoutOn : kBookletLayoutOff;
+    if (!on)
+        return;
+
+    settings.bookletDrawOutlines = ticket[keys::BookletDrawOutlines].integer().value_or(kBookletOutlinesOff);
+    settings.gutter = ticket[keys::Gutter].integer().value_or(kDefaultGutter);
+    settings.creep = ticket[keys::Creep].integer().value_or(kDefaultCreep);
+    const auto stock = ticket[keys::JobLevelStock].dictionary();
+    if (stock && ticket[keys::BookletForceNewSize].boolean().value_or(false))
+        settings.bookletPaperSize = (*stock)[kStockSizeKey].integer().value_or(settings.bookletPaperSize);
+}
+
+void WriteBookletLayout(Ticket& ticket, const FinishingSettings& settings)
+{
+    const bool on = settings.bookletLayout == kBookletLayoutOn;
+    SetBookletLayout(ticket, on);
+    if (!on)
+        return;
+
+    ticket.writer(creators::PrintingManager).set(keys::BookletDrawOutlines, settings.bookletDrawOutlines);
+    WritePaperSize(ticket, settings.bookletPaperSize);
+    ticket.writer(creators::K).set(keys::Gutter, settings.gutter);
+    ticket.writer(creators::K).set(keys::Creep, settings.creep);
+}
+
+} // namespace corvane

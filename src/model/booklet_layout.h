@@ -1,0 +1,28 @@
+// The booklet layout's ticket items, which the Paper/Output and Booklet/Watermark panels both read and write.
+#pragma once
+
+#include "model/finishing.h"
+#include "platform/printing.h"
+
+namespace corvane {
+
+/// The two-sided value that was in force when the layout was last turned on; 0 before that. There is one for
+/// the process, so that either panel can give back what the other took.
+inline int gSavedDuplexValue = 0;
+
+bool HasBookletLayout(const Ticket& ticket);
+
+/// The way to write keys::BookletLayout. Going from off to on remembers the ticket's two-sided value, and
+/// going from on to off puts it back. Call it before forcing two-sided printing for the booklet.
+void SetBookletLayout(Ticket& ticket, bool on);
+
+/// Writes the value as PMDuplexing, as FinishingDuplex and as the PPD's choice.
+void WriteDuplex(Ticket& ticket, int duplex);
+
+/// Reads the layout and, when it is on, its outlines, gutter, creep and forced paper size.
+void ReadBookletLayout(const Ticket& ticket, FinishingSettings& settings);
+
+/// SetBookletLayout and, when the layout is on, the other four. The paper size goes into the job's stock.
+void WriteBookletLayout(Ticket& ticket, const FinishingSettings& settings);
+
+} // namespace corvane
