@@ -1,5 +1,6 @@
 // Which ticket value each choice of a PPD stands for.
 
+#include "common/output_destinations.h"
 #include "common/ppd.h"
 #include "common/setting_maps.h"
 
@@ -195,15 +196,15 @@ constexpr PPDChoiceMap PageSizeMap[] = {
 };
 
 constexpr PPDChoiceMap OutputBinMap[] = {
-    {"Auto", 1},
-    {"Side", 3},
-    {"Top", 2},
-    {"TopTray", 18},
-    {"Stacker", 4},
-    {"TopTrayHCS", 16},
-    {"StackerTrayHCS", 17},
-    {"Upper", 5},
-    {"Lower", 6},
+    {"Auto", kDestinationAuto},
+    {"Side", kDestinationSide},
+    {"Top", kDestinationTop},
+    {"TopTray", kDestinationTopTray},
+    {"Stacker", kDestinationStacker},
+    {"TopTrayHCS", kDestinationTopTrayHCS},
+    {"StackerTrayHCS", kDestinationStackerTrayHCS},
+    {"Upper", kDestinationStacker1},
+    {"Lower", kDestinationStacker2},
     {"Booklet", 7},
     {"Middle", 11},
     {"Middle2", 15},
