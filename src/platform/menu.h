@@ -49,6 +49,7 @@ public:
 private:
     struct Data;
 
+    bool has(int index) const { return index >= 1 && index <= count(); }
     void change(int index, const std::function<void(MenuItem&)>& edit) const;
 
     std::shared_ptr<Data> data_;

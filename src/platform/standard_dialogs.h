@@ -8,6 +8,9 @@
 
 namespace corvane {
 
+/// The object name of every alert, by which a test knows one.
+constexpr auto kAlertWindowName = "alert";
+
 enum class AlertKind { Stop, Caution, Note };
 
 struct Alert {

@@ -14,6 +14,8 @@
 
 namespace corvane {
 
+enum class ValueType { Absent, Boolean, Integer, Real, String, Data, Date, Array, Dictionary };
+
 class Dictionary;
 class Value;
 using Array = QList<Value>;
@@ -21,7 +23,7 @@ using Array = QList<Value>;
 /// The getters are strict: a value of another type, or a number that does not fit, gives nothing.
 class Value {
 public:
-    enum class Type { Absent, Boolean, Integer, Real, String, Data, Date, Array, Dictionary };
+    using Type = ValueType;
 
     /// No value: what a look-up answers for a missing key.
     Value() = default;

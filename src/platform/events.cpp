@@ -1,0 +1,45 @@
+#include "platform/events.h"
+
+#include "platform/widgets/control_state.h"
+
+#include <algorithm>
+
+namespace corvane {
+
+EventHandlers::EventHandlers(const Control& target, EventKind kind, Function function)
+{
+    if (!target)
+        return;
+    auto& handlers = StateOf(target.widget()).handlers;
+    std::erase_if(handlers, [](const auto& handler) { return handler.function.expired(); });
+    handlers.push_back({kind, functions_.emplace_back(std::make_shared<Function>(std::move(function)))});
+}
+
+EventHandlers& EventHandlers::operator+=(EventHandlers more)
+{
+    std::ranges::move(more.functions_, std::back_inserter(functions_));
+    return *this;
+}
+
+OSStatus detail::Dispatch(const Control& target, EventKind kind, void* event)
+{
+    for (Control stop = target; stop; stop = stop.parent()) {
+        // A copy, because a handler may install or remove handlers, or dispose of the control.
+        const auto handlers = StateOf(stop.widget()).handlers;
+        for (auto handler = handlers.rbegin(); handler != handlers.rend(); ++handler) {
+            const auto function = handler->kind == kind ? handler->function.lock() : nullptr;
+            const OSStatus status = function ? (*function)(event) : eventNotHandledErr;
+            if (status != eventNotHandledErr)
+                return status;
+        }
+    }
+    return eventNotHandledErr;
+}
+
+void SendHit(const Control& control)
+{
+    if (Send(control, HitEvent{control}) == eventNotHandledErr && control.command())
+        Send(control, CommandEvent{control.command()});
+}
+
+} // namespace corvane

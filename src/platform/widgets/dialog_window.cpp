@@ -1,0 +1,109 @@
+#include "platform/widgets/control_state.h"
+#include "platform/widgets/simple_widgets.h"
+#include "platform/window.h"
+
+#include <QApplication>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace corvane {
+
+namespace {
+
+bool TakesTabFocus(const QWidget* widget)
+{
+    // Of a radio group only the chosen button is a stop; the arrow keys lead to the others.
+    const auto* group = dynamic_cast<const RadioGroup*>(widget->parentWidget());
+    const auto* radio = qobject_cast<const QRadioButton*>(widget);
+    if (group && radio && group->value() != 0 && !radio->isChecked())
+        return false;
+    return (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy();
+}
+
+void CollectTabStops(const QWidget* pane, QWidgetList& stops)
+{
+    for (QWidget* child : pane->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() || child->isHidden() || !child->isEnabled())
+            continue;
+        if (TakesTabFocus(child))
+            stops += child;
+        else
+            CollectTabStops(child, stops);
+    }
+}
+
+/// Controls are embedded and made at run time, so the order is worked out when it is needed: that of the
+/// panes and their controls, with the buttons of the bottom row last and from left to right.
+QWidgetList TabStops(QWidget* window)
+{
+    QWidgetList stops;
+    CollectTabStops(window, stops);
+    const QWidget* defaultButton = As(Window(window).defaultButton());
+    const auto bottomRow = std::stable_partition(stops.begin(), stops.end(), [&](const QWidget* stop) {
+        return !defaultButton || stop->parent() != defaultButton->parent() ||
+               stop->geometry().bottom() < defaultButton->y();
+    });
+    std::stable_sort(bottomRow, stops.end(),
+                     [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+    return stops;
+}
+
+} // namespace
+
+void DialogWindow::reject()
+{
+    const Window window(this);
+    if (auto* button = As<QAbstractButton>(window.cancelButton()))
+        button->click();
+    else
+        Send(window, CommandEvent{commands::Cancel});
+}
+
+void DialogWindow::focusFirstControl()
+{
+    if (const QWidgetList stops = TabStops(this); !stops.isEmpty())
+        stops.first()->setFocus(Qt::TabFocusReason);
+}
+
+bool DialogWindow::focusNextPrevChild(bool next)
+{
+    const QWidgetList stops = TabStops(this);
+    if (stops.isEmpty())
+        return false;
+    const qsizetype current = stops.indexOf(focusWidget());
+    const qsizetype following = next ? current + 1 : std::max<qsizetype>(current, 0) + stops.size() - 1;
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    stops[following % stops.size()]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void DialogWindow::resizeEvent(QResizeEvent* event)
+{
+    if (!event->oldSize().isValid())
+        return;
+    const QSize growth = event->size() - event->oldSize();
+    Send(Control(this), ResizedEvent{growth.width(), growth.height()});
+}
+
+int RunOverFrontWindow(QDialog& dialog)
+{
+    const QPointer<QWidget> front = QApplication::activeModalWidget();
+    if (front) {
+        if (!dialog.testAttribute(Qt::WA_Resized))
+            dialog.adjustSize();
+        const QRect screen = front->screen()->availableGeometry();
+        const QPoint centered = front->geometry().center() - dialog.rect().center();
+        dialog.move(std::max(centered.x(), screen.left()), std::max(centered.y(), screen.top()));
+        dialog.createWinId();
+        dialog.windowHandle()->setTransientParent(front->windowHandle());
+    }
+    const int result = dialog.exec();
+    if (front)
+        front->activateWindow();
+    return result;
+}
+
+} // namespace corvane

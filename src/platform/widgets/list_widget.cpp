@@ -1,0 +1,235 @@
+#include "platform/widgets/list_widget.h"
+
+#include "platform/events.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace corvane {
+
+namespace {
+
+constexpr int kRowHeight = 22;
+/// How many rows autoSizeColumns looks at, so that its time does not grow with the list.
+constexpr int kMeasuredRows = 30;
+
+} // namespace
+
+int ListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(rows.size());
+}
+
+int ListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(columns.size());
+}
+
+QVariant ListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || !source.cell)
+        return {};
+    const ItemID item = rows[index.row()];
+    const FourCC column = columns[index.column()].id;
+    switch (role) {
+    case Qt::DisplayRole:
+        return source.cell(item, column).text.replace('\n', ' ');
+    case Qt::DecorationRole:
+        if (const QImage icon = source.cell(item, column).icon; !icon.isNull())
+            return icon;
+        return {};
+    case Qt::ToolTipRole: {
+        const QString tag = source.helpTag ? source.helpTag(item, column) : source.cell(item, column).text;
+        return tag.isEmpty() ? tag : Qt::convertFromPlainText(tag, Qt::WhiteSpaceNormal);
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
+        return {};
+    if (role == Qt::DisplayRole)
+        return columns[section].title;
+    if (role == Qt::TextAlignmentRole)
+        return ((columns[section].centerTitle ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter).toInt();
+    return {};
+}
+
+int ListModel::positionOf(FourCC column) const
+{
+    const auto found = std::ranges::find(columns, column, &ListColumn::id);
+    return found == columns.end() ? -1 : static_cast<int>(found - columns.begin());
+}
+
+void ListModel::reset(const std::function<void()>& change)
+{
+    beginResetModel();
+    change();
+    if (source.sortsBefore && sortColumn) {
+        const bool ascending = sortOrder == Qt::AscendingOrder;
+        const auto before = [&](ItemID a, ItemID b) {
+            return source.sortsBefore(ascending ? a : b, ascending ? b : a, sortColumn);
+        };
+        if (!std::ranges::is_sorted(rows, before))
+            std::ranges::stable_sort(rows, before);
+    }
+    endResetModel();
+}
+
+ListWidget::ListWidget(QWidget* parent) : QTableView(parent)
+{
+    setModel(&list_);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(ExtendedSelection);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setAlternatingRowColors(true);
+    setTabKeyNavigation(false);
+    setShowGrid(false);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setMinimumSectionSize(ListColumn().minimumWidth);
+    horizontalHeader()->setResizeContentsPrecision(kMeasuredRows);
+
+    // A click on a title sorts; the toolkit would select the column.
+    disconnect(horizontalHeader(), SIGNAL(sectionPressed(int)), this, nullptr);
+    disconnect(horizontalHeader(), SIGNAL(sectionEntered(int)), this, nullptr);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &ListWidget::sortBy);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int position, int /*oldWidth*/, int width) { keepWidth(position, width); });
+    connect(this, &QTableView::doubleClicked, this,
+            [this] { Send(Control(this), DoubleClickEvent{Control(this)}); });
+}
+
+ListWidget::~ListWidget()
+{
+    setModel(nullptr);
+}
+
+void ListWidget::change(const std::function<void(ListModel&)>& edit)
+{
+    const QScopedValueRollback quiet(changingFromCode_, true);
+    const std::vector<ItemID> selected = selection();
+    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    list_.reset([&] { edit(list_); });
+
+    for (int position = 0; position < list_.columnCount(); ++position)
+        setColumnWidth(position, list_.columns[position].width);
+    const bool sorts = static_cast<bool>(list_.source.sortsBefore);
+    horizontalHeader()->setSectionsClickable(sorts);
+    horizontalHeader()->setSortIndicatorShown(sorts);
+    horizontalHeader()->setSortIndicator(list_.positionOf(list_.sortColumn), list_.sortOrder);
+    select(selected);
+    horizontalScrollBar()->setValue(scrolled.x());
+    verticalScrollBar()->setValue(scrolled.y());
+}
+
+std::vector<ItemID> ListWidget::selection() const
+{
+    std::vector<bool> isSelected(list_.rows.size());
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        std::fill(isSelected.begin() + range.top(), isSelected.begin() + range.bottom() + 1, true);
+    std::vector<ItemID> items;
+    for (std::size_t row = 0; row < isSelected.size(); ++row) {
+        if (isSelected[row])
+            items.push_back(list_.rows[row]);
+    }
+    return items;
+}
+
+void ListWidget::select(const std::vector<ItemID>& items)
+{
+    const QScopedValueRollback quiet(changingFromCode_, true);
+    const std::unordered_set<ItemID> wanted(items.begin(), items.end());
+    const auto isWanted = [&](int row) { return row < list_.rowCount() && wanted.contains(list_.rows[row]); };
+    QItemSelection ranges;
+    for (int row = 0; !wanted.empty() && row < list_.rowCount(); ++row) {
+        if (!isWanted(row))
+            continue;
+        const int first = row;
+        while (isWanted(row + 1))
+            ++row;
+        ranges.select(list_.index(first, 0), list_.index(row, list_.columnCount() - 1));
+    }
+    selectionModel()->select(ranges, QItemSelectionModel::ClearAndSelect);
+    if (!ranges.isEmpty()) {
+        // The arrow keys go on from the selection, but the view stays where it is.
+        setAutoScroll(false);
+        selectionModel()->setCurrentIndex(ranges.first().topLeft(), QItemSelectionModel::NoUpdate);
+        setAutoScroll(true);
+    }
+}
+
+void ListWidget::reveal(int row)
+{
+    if (isVisible())
+        scrollTo(list_.index(row, 0), PositionAtCenter);
+    else
+        rowToReveal_ = row;
+}
+
+void ListWidget::autoSizeColumns()
+{
+    for (int position = 0; position < list_.columnCount(); ++position) {
+        const int needed =
+            std::max(horizontalHeader()->sectionSizeHint(position), sizeHintForColumn(position));
+        if (!list_.columns[position].title.isEmpty())
+            keepWidth(position, std::max(needed, list_.columns[position].width));
+    }
+}
+
+void ListWidget::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QTableView::selectionChanged(selected, deselected);
+    if (!changingFromCode_)
+        Send(Control(this), SelectionChangedEvent{Control(this)});
+}
+
+void ListWidget::keyPressEvent(QKeyEvent* event)
+{
+    // Return belongs to the default button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        event->ignore();
+    else
+        QTableView::keyPressEvent(event);
+}
+
+void ListWidget::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    if (const auto row = std::exchange(rowToReveal_, std::nullopt)) {
+        doItemsLayout();
+        reveal(*row);
+    }
+}
+
+void ListWidget::sortBy(int position)
+{
+    change([position](ListModel& list) {
+        const FourCC column = list.columns[position].id;
+        const bool reverse = column == list.sortColumn && list.sortOrder == Qt::AscendingOrder;
+        list.sortColumn = column;
+        list.sortOrder = reverse ? Qt::DescendingOrder : Qt::AscendingOrder;
+    });
+}
+
+void ListWidget::keepWidth(int position, int width)
+{
+    if (changingFromCode_)
+        return;
+    ListColumn& column = list_.columns[position];
+    column.width = std::clamp(width, column.minimumWidth, column.maximumWidth);
+    setColumnWidth(position, column.width);
+}
+
+} // namespace corvane

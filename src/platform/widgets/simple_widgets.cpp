@@ -1,0 +1,169 @@
+#include "platform/widgets/simple_widgets.h"
+
+#include "platform/widgets/control_state.h"
+
+#include <QMouseEvent>
+#include <QStyleOption>
+#include <QStylePainter>
+#include <QTabBar>
+
+#include <algorithm>
+
+namespace corvane {
+
+void UserPane::setImage(const QImage& image)
+{
+    image_ = image;
+    update();
+}
+
+void UserPane::paintEvent(QPaintEvent* /*event*/)
+{
+    constexpr qreal kDisabledOpacity = 0.4;
+    QPainter painter(this);
+    if (!isEnabled())
+        painter.setOpacity(kDisabledOpacity);
+    const QSize margin = size() - image_.deviceIndependentSize().toSize();
+    painter.drawImage(margin.width() / 2, margin.height() / 2, image_);
+    const Control control(this);
+    Send(control, DrawEvent{control, painter, rect()});
+}
+
+RadioButton::RadioButton(QWidget* parent) : QRadioButton(parent)
+{
+    setAutoExclusive(dynamic_cast<RadioGroup*>(parent) != nullptr);
+}
+
+int RadioGroup::value() const
+{
+    const auto radios = findChildren<QRadioButton*>();
+    const auto on = std::ranges::find_if(radios, &QRadioButton::isChecked);
+    return on == radios.end() ? 0 : static_cast<int>(on - radios.begin()) + 1;
+}
+
+void RadioGroup::setValue(int value)
+{
+    const auto radios = findChildren<QRadioButton*>();
+    const auto chosen = std::min<qsizetype>(value, radios.size()) - 1;
+    for (qsizetype i = 0; i < radios.size(); ++i) {
+        // The toolkit refuses to turn off the last of a set of exclusive buttons.
+        radios[i]->setAutoExclusive(false);
+        radios[i]->setChecked(i == chosen);
+        radios[i]->setAutoExclusive(true);
+    }
+}
+
+LittleArrows::LittleArrows(QWidget* parent) : QWidget(parent)
+{
+    connect(&repeat_, &QTimer::timeout, this, [this] {
+        constexpr int kRepeatMs = 60;
+        repeat_.start(kRepeatMs);
+        step();
+    });
+}
+
+void LittleArrows::setValue(int value)
+{
+    value_ = std::clamp(value, minimum_, maximum_);
+}
+
+void LittleArrows::setRange(int minimum, int maximum)
+{
+    minimum_ = minimum;
+    maximum_ = std::max(minimum, maximum);
+    setValue(value_);
+}
+
+void LittleArrows::paintEvent(QPaintEvent* /*event*/)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton frame;
+    frame.initFrom(this);
+    painter.drawPrimitive(QStyle::PE_PanelButtonCommand, frame);
+    for (const Held half : {Held::Up, Held::Down}) {
+        QStyleOption arrow;
+        arrow.initFrom(this);
+        arrow.rect = QRect(2, half == Held::Up ? 2 : height() / 2, width() - 4, height() / 2 - 2);
+        if (half == held_)
+            painter.fillRect(arrow.rect, palette().mid());
+        painter.drawPrimitive(half == Held::Up ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown,
+                              arrow);
+    }
+}
+
+void LittleArrows::mousePressEvent(QMouseEvent* event)
+{
+    constexpr int kFirstRepeatMs = 400;
+    if (event->button() != Qt::LeftButton)
+        return;
+    held_ = event->position().y() < height() / 2.0 ? Held::Up : Held::Down;
+    repeat_.start(kFirstRepeatMs);
+    update();
+    step();
+}
+
+void LittleArrows::mouseReleaseEvent(QMouseEvent* /*event*/)
+{
+    repeat_.stop();
+    update();
+    if (std::exchange(held_, Held::None) != Held::None)
+        SendHit(Control(this));
+}
+
+void LittleArrows::step()
+{
+    const Control control(this);
+    Send(control, TrackEvent{control, held_ == Held::Up ? ControlPart::UpButton : ControlPart::DownButton});
+}
+
+TabControl::TabControl(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this))
+{
+    bar_->setDrawBase(false);
+    bar_->setUsesScrollButtons(false);
+    connect(bar_, &QTabBar::currentChanged, this, [this] {
+        update();
+        SendHit(Control(this));
+    });
+}
+
+int TabControl::value() const
+{
+    return bar_->currentIndex() + 1;
+}
+
+void TabControl::setValue(int value)
+{
+    const QSignalBlocker quiet(bar_);
+    bar_->setCurrentIndex(std::max(1, std::min(value, bar_->count())) - 1);
+    update();
+}
+
+QStringList TabControl::titles() const
+{
+    QStringList titles;
+    for (int i = 0; i < bar_->count(); ++i)
+        titles += bar_->tabText(i).replace("&&", "&");
+    return titles;
+}
+
+void TabControl::setTitles(const QStringList& titles)
+{
+    const QSignalBlocker quiet(bar_);
+    const int chosen = value();
+    while (bar_->count() > 0)
+        bar_->removeTab(0);
+    for (const QString& title : titles)
+        bar_->addTab(WithoutMnemonics(title));
+    bar_->adjustSize();
+    setValue(chosen);
+}
+
+void TabControl::paintEvent(QPaintEvent* /*event*/)
+{
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.rect.setTop(bar_->height() - 2);
+    QStylePainter(this).drawPrimitive(QStyle::PE_FrameTabWidget, frame);
+}
+
+} // namespace corvane
