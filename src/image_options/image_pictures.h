@@ -1,0 +1,19 @@
+// The pictures that stand beside the image settings. An empty name is no picture.
+#pragma once
+
+#include "model/invert_image.h"
+
+namespace corvane {
+
+constexpr auto kColorPicture = "ImageOptions_Color.gif";
+constexpr auto kImageShiftPicture = "ImageOptions_ImageShift.gif";
+constexpr auto kHalftonePicture = "ImageOptions_Halftone.gif";
+constexpr auto kDefaultHalftonePicture = "ImageOptions_Halftone_PrnDef.gif";
+
+QString AntialiasingPicture(int antialiasing);
+/// For the job's screen, which shows as the default when it is not known.
+QString HalftonePicture(int halftoneScreen);
+QString ResolutionPicture(int resolution);
+QString InvertImagePicture(const II_Options& options);
+
+} // namespace corvane
