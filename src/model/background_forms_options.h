@@ -4,8 +4,6 @@
 #include "platform/status.h"
 #include "platform/value.h"
 
-#include <QStringList>
-
 namespace corvane {
 
 namespace form_keys {

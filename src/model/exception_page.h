@@ -6,6 +6,8 @@
 #include "model/image_shift.h"
 #include "model/special_page.h"
 
+#include <map>
+
 namespace corvane {
 
 /// An exception's image shift is stored under keys::ImageShiftOptionsPage.
@@ -71,6 +73,11 @@ class ExceptionPageList final : public SpecialPageList<ExceptionPage> {
 public:
     /// A new range enters whole: older ones are shortened, split or removed to make room for it.
     void add(std::vector<ExceptionPage> ranges) override;
+
+private:
+    using RangesByFirstPage = std::map<int, ExceptionPage>;
+
+    static void cutOut(RangesByFirstPage& ranges, int first, int last);
 };
 
 } // namespace corvane

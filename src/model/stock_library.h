@@ -115,7 +115,7 @@ public:
 
     /// Stores the entry under a new UUID, which it returns.
     QString add(StockLibrary entry);
-    void update(const QString& uuid, const StockLibrary& entry);
+    void update(QString uuid, const StockLibrary& entry);
     void remove(const QString& uuid);
     void remove(const QStringList& uuids);
     void clear();
@@ -134,7 +134,7 @@ public:
     void markInUse(const std::vector<Stock>& papers);
 
 private:
-    void store(const QString& uuid, const Value& ticket);
+    void index(const QString& uuid, const Dictionary& ticket);
     void forget(const QString& uuid);
     void setStatus(const QString& uuid, EntryStatus status);
     const std::set<QString>& uuidsNamed(const QString& name) const;
