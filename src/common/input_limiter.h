@@ -22,4 +22,12 @@ constexpr CustomEventType kInputCheckEmpty{"KPDE", "ICno"};
 void LimitInputLengthAndCharacters(const Control& field, int minimumLength, int maximumLength,
                                    CharacterSet allowed = {});
 
+/// Disables the button when the user empties a limited field in `pane`, and enables it when one is filled.
+inline EventHandlers EnableWhileFilled(const Control& pane, const Control& button)
+{
+    EventHandlers handlers = OnCustom(pane, kInputCheckOK, [button] { button.setEnabled(true); });
+    handlers += OnCustom(pane, kInputCheckEmpty, [button] { button.setEnabled(false); });
+    return handlers;
+}
+
 } // namespace corvane
