@@ -15,6 +15,10 @@ void UpdateTabControl(const Control& tabControl, std::span<const Control> panes)
 /// numbers.
 void selectItemOfTabControl(const Control& tabControl, int item, std::span<const int> paneIDs);
 
+/// The control with the signature of `control` and that number, from the innermost pane around it that has
+/// one.
+Control FindNear(const Control& control, int id);
+
 /// Makes a text view of the nib an empty, read-only summary.
 void SetupTextViewControl(const Control& textView, int fontSize);
 

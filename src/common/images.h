@@ -1,6 +1,7 @@
 // The bundle's pictures by file name, and drawing them in picture panes.
 #pragma once
 
+#include "platform/bundle.h"
 #include "platform/events.h"
 
 #include <QImage>
@@ -24,6 +25,9 @@ public:
     /// A picture for a button.
     static QImage imageForFilename(const QString& name);
 };
+
+/// Reads one of the bundle's pictures without keeping it in the cache.
+QImage LoadImage(const Bundle& bundle, const QString& name);
 
 /// Draws the picture at its natural size, centred in the pane, over whatever was drawn before it.
 void DrawImage(const QString& name, const DrawEvent& event);

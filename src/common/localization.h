@@ -42,4 +42,8 @@ void SetLocalizedMenuTitle(const Bundle& bundle, StringKey key, const Menu& menu
 /// `value` divided by ten to the power `decimals`, as the current locale writes it.
 QString CreateLocalizedCFStringFromNumberWithDecimals(int value, int decimals);
 
+/// The reverse, and exact: further decimals are dropped, and grouping may stand anywhere. Nothing for a text
+/// that is no number; a number too large for an int stays too large for one.
+std::optional<std::int64_t> ParseLocalizedNumber(const QString& text, int decimals = 0);
+
 } // namespace corvane

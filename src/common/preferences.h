@@ -4,6 +4,8 @@
 
 #include "platform/value.h"
 
+#include <system_error>
+
 namespace corvane {
 
 /// The shipped defaults in the "Corvane" folder, which stand in when there is no Preferences folder.
@@ -17,6 +19,9 @@ std::optional<QString> CopyPreferenceFileURL(const QString& fileName);
 /// The contents of a file in the "Corvane" folder; nothing when it cannot be read or parsed.
 std::optional<Dictionary> CopyXMLData(const QString& fileName);
 
+/// Replaces a file in the "Corvane" folder, with the care of WriteUserPreferences.
+std::error_code WriteXMLData(const QString& fileName, const Dictionary& contents);
+
 /// Nothing without a Preferences folder; an empty dictionary for a file that cannot be read or parsed.
 std::optional<Dictionary> CopyUserPreferences(const QString& fileName);
 
@@ -28,5 +33,8 @@ bool WriteUserPreferences(const QString& fileName, const Dictionary& preferences
 
 /// Rewrites the file with one key changed.
 bool WriteUserPreference(const QString& fileName, const QString& key, const Value& value);
+
+/// The entries of one history, newest first; none for an empty key.
+QStringList CopyInputHistory(const QString& historyKey);
 
 } // namespace corvane

@@ -23,7 +23,7 @@ constexpr int kWatermarkUnitsInches = 0;
 constexpr int kWatermarkUnitsMillimeters = 1;
 
 struct WatermarkData {
-    /// The most that the texts may take in UTF-8. The store cuts a longer one.
+    /// The most that the texts may take in UTF-8. A longer one is cut when it is loaded.
     static constexpr int kMaximumNameBytes = 511;
     static constexpr int kMaximumPathBytes = 8191;
 

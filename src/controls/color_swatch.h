@@ -15,6 +15,8 @@ struct RGBColor {
     bool operator==(const RGBColor&) const = default;
 };
 
+constexpr QSize kColorSwatchOptimalSize{30, 20};
+
 /// The swatch sends its command whenever the user has changed its colour.
 Control HIColorSwatchCreate(const Control& parent, const QRect& frame, RGBColor color);
 

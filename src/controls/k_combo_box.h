@@ -40,7 +40,15 @@ public:
     /// it.
     void saveHistory() const;
 
+    /// Makes a number box bring its number within the limits as soon as the focus leaves it.
+    EventHandlers validateOnFocusLoss() const;
+
 private:
+    QStringList fixedTexts() const;
+    std::optional<int> fixedValue(const QString& text) const;
+    bool isValidHistoryItem(const QString& entry) const;
+    void validateContents() const;
+
     Control box_;
     KComboBoxOptions options_;
 };

@@ -23,7 +23,8 @@ public:
     int value() const;
     /// Outside the limits this beeps, takes the nearest limit and returns paramErr.
     OSStatus setValue(int value);
-    /// False while the typed text stands for a number outside the limits.
+    /// False from the typing of a number outside the limits until the value is next set or typed. Leaving the
+    /// field shows the nearest limit there, but does not make the input valid.
     bool isInputValid() const;
 
     int minimum() const;
@@ -44,9 +45,28 @@ public:
     void onChange(std::function<void()> listener);
 
 private:
+    void SpinControlArrowsActionProc(ControlPart part);
+    OSStatus SpinControlValidateInput(const TextInputEvent& event) const;
+    void SpinControlValidate();
+
+    QString textOf(int number) const;
+    /// Shows the value in everything but the field.
+    void mirrorValue() const;
+    void notify() const;
+
     Control arrows_;
+    Control field_;
+    Control slider_;
+    Control preview_;
+    ReturnKey returnKey_;
+    Mode mode_ = Mode::Plain;
+    int decimals_ = 0;
+    bool inputValid_ = false;
     std::function<void()> listener_;
     EventHandlers handlers_;
 };
+
+/// The arrows that a spin control's field or slider belongs to.
+Control SpinControlGetRelatedArrows(const Control& control);
 
 } // namespace corvane

@@ -1,0 +1,188 @@
+#include "common/ppd.h"
+
+#include "common/pde.h"
+#include "common/utilities.h"
+
+#include <QFile>
+#include <QStringConverter>
+
+#include <algorithm>
+#include <span>
+
+namespace corvane {
+
+namespace {
+
+std::unique_ptr<ppd_file_t, decltype(&ppdClose)> gPPD(nullptr, ppdClose);
+
+struct EncodingRow {
+    std::string_view languageEncoding;
+    PPDEncoding encoding;
+    const char* codec;
+};
+
+constexpr EncodingRow kMacRoman{"", PPDEncoding::MacRoman, "macintosh"};
+constexpr EncodingRow kEncodings[] = {
+    {"ISOLatin1", PPDEncoding::ISOLatin1, "ISO-8859-1"},
+    {"ISOLatin2", PPDEncoding::ISOLatin2, "ISO-8859-2"},
+    {"ISOLatin5", PPDEncoding::ISOLatin5, "ISO-8859-9"},
+    {"JIS83-RKSJ", PPDEncoding::ShiftJIS, "Shift_JIS"},
+    {"UTF-8", PPDEncoding::UTF8, "UTF-8"},
+    {"UTF8", PPDEncoding::UTF8, "UTF-8"},
+};
+
+const EncodingRow& EncodingOf(const ppd_file_t* ppd)
+{
+    for (const EncodingRow& row : kEncodings) {
+        if (ppd && ppd->lang_encoding && row.languageEncoding == ppd->lang_encoding)
+            return row;
+    }
+    return kMacRoman;
+}
+
+QString Decode(const ppd_file_t* ppd, const char* bytes)
+{
+    return QStringDecoder(EncodingOf(ppd).codec)(QByteArrayView(bytes));
+}
+
+QByteArray Encode(const ppd_file_t* ppd, const QString& text)
+{
+    return QStringEncoder(EncodingOf(ppd).codec)(text);
+}
+
+ppd_option_t* FindOption(ppd_file_t* ppd, const QString& keyword)
+{
+    return ppd ? ppdFindOption(ppd, Encode(ppd, keyword)) : nullptr;
+}
+
+/// Velloran translates the PPD's texts in place. It is a separate product, which need not be there.
+void LocalizeWithVelloran(ppd_file_t* ppd)
+{
+    const Bundle panteo = Bundle::withIdentifier(kPanteoBundleIdentifier);
+    if (!panteo)
+        return;
+    const Bundle velloran = Bundle::open(panteo.resourcePath("Velloran.plugin"));
+    if (const auto invoke = velloran.function<void(ppd_file_t*)>("InvokeLocalizedPPD"))
+        invoke(ppd);
+}
+
+bool SameName(const char* one, const char* other)
+{
+    return qstricmp(one, other) == 0;
+}
+
+/// A constraint that names no choice means every choice that switches its option on.
+bool Covers(const char* constrained, const char* choice)
+{
+    return *constrained ? SameName(constrained, choice)
+                        : !SameName(choice, "None") && !SameName(choice, "False");
+}
+
+bool ConflictsWithMarkedChoices(ppd_file_t* ppd, const ppd_option_t& option, const ppd_choice_t& choice)
+{
+    return std::ranges::any_of(std::span(ppd->consts, ppd->num_consts), [&](const ppd_const_t& constraint) {
+        if (!SameName(constraint.option1, option.keyword) || !Covers(constraint.choice1, choice.choice))
+            return false;
+        const ppd_choice_t* marked = ppdFindMarkedChoice(ppd, constraint.option2);
+        return marked && Covers(constraint.choice2, marked->choice);
+    });
+}
+
+} // namespace
+
+ppd_file_t* PPDGetCurrent()
+{
+    const PrintSession* session = GetCurrentPrintSession();
+    if (!gPPD && session) {
+        gPPD.reset(ppdOpenFile(QFile::encodeName(session->currentPrinter.ppdPath)));
+        if (gPPD && RunningOn105OrLater())
+            LocalizeWithVelloran(gPPD.get());
+    }
+    return gPPD.get();
+}
+
+void PPDCloseCurrent()
+{
+    gPPD.reset();
+}
+
+PPDEncoding PPDGetEncoding(const ppd_file_t* ppd)
+{
+    return EncodingOf(ppd).encoding;
+}
+
+std::optional<QString> PPDCopyDefaultChoice(ppd_file_t* ppd, const QString& keyword)
+{
+    const ppd_option_t* option = FindOption(ppd, keyword);
+    return option ? std::optional(Decode(ppd, option->defchoice)) : std::nullopt;
+}
+
+std::optional<QString> PPDCopyChoiceText(ppd_file_t* ppd, const QString& keyword, const QString& choice)
+{
+    ppd_option_t* option = FindOption(ppd, keyword);
+    const ppd_choice_t* found = option ? ppdFindChoice(option, Encode(ppd, choice)) : nullptr;
+    return found ? std::optional(Decode(ppd, found->text)) : std::nullopt;
+}
+
+std::optional<QString> PPDCopyCurrentChoice(const Ticket& ticket, const QString& keyword)
+{
+    return ticket[keys::PPDDictionary].dictionary().value_or(Dictionary())[keyword].string();
+}
+
+void PPDSetCurrentChoice(Ticket& ticket, const QString& keyword, const QString& choice)
+{
+    if (auto choices = ticket[keys::PPDDictionary].dictionary()) {
+        choices->set(keyword, choice);
+        ticket.writer(ticket.creatorOf(keys::PPDDictionary)).set(keys::PPDDictionary, *choices);
+    }
+}
+
+std::optional<int> PPDGetTicketValueForChoiceOrDefault(ppd_file_t* ppd, const Ticket& ticket,
+                                                       const QString& keyword)
+{
+    auto choice = PPDCopyCurrentChoice(ticket, keyword);
+    if (!choice)
+        choice = PPDCopyDefaultChoice(ppd, keyword);
+    return choice ? std::optional(PPDTicketValueForChoice(keyword, *choice)) : std::nullopt;
+}
+
+int PPDPopulateMenuWithChoices(const Menu& menu, ppd_file_t* ppd, const QString& keyword, FourCC command,
+                               Constraints constraints)
+{
+    if (!menu || !ppd)
+        return 0;
+    if (constraints == Constraints::Honor)
+        ppdMarkDefaults(ppd);
+    menu.clear();
+    const ppd_option_t* option = FindOption(ppd, keyword);
+    if (!option)
+        return 0;
+
+    for (const ppd_choice_t& choice : std::span(option->choices, option->num_choices)) {
+        if (constraints == Constraints::Honor && ConflictsWithMarkedChoices(ppd, *option, choice))
+            continue;
+        const QString name = Decode(ppd, choice.choice);
+        const int value = PPDTicketValueForChoice(keyword, name);
+        if (value == kUnknownPPDChoice)
+            Log("Skipped unrecognized choice in PPD: " + name + "\n");
+        else
+            menu.append({Decode(ppd, choice.text), command, value});
+    }
+    return menu.count();
+}
+
+int PPDPopulatePopupWithChoices(const Control& popup, ppd_file_t* ppd, const QString& keyword,
+                                Constraints constraints)
+{
+    return PPDPopulateMenuWithChoices(popup.menu(), ppd, keyword, {}, constraints);
+}
+
+MediaLimits GetMediaLimits()
+{
+    const ppd_file_t* ppd = PPDGetCurrent();
+    if (!ppd)
+        return {};
+    return {ppd->custom_min[0], ppd->custom_min[1], ppd->custom_max[0], ppd->custom_max[1]};
+}
+
+} // namespace corvane

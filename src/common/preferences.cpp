@@ -1,0 +1,104 @@
+#include "common/preferences.h"
+
+#include "platform/files.h"
+#include "platform/property_list.h"
+#include "platform/text.h"
+
+#include <QDir>
+
+#include <filesystem>
+
+namespace corvane {
+
+namespace {
+
+std::optional<QString> UserPreferencesPath(const QString& fileName)
+{
+    const auto folder = PreferencesFolder();
+    return folder ? std::optional(QDir(*folder).filePath(fileName)) : std::nullopt;
+}
+
+std::error_code ReplacePropertyList(const QString& path, const Dictionary& contents)
+{
+    // A damaged file has read as empty, so the new contents hold nothing of what might be rescued from it.
+    std::error_code error;
+    if (QFileInfo(path).isFile() && !ReadPropertyList(path).dictionary()) {
+        const std::string damaged = QFile::encodeName(path).toStdString();
+        std::filesystem::rename(damaged, damaged + ".damaged", error);
+    }
+    return error ? error : ReplaceFile(path, PropertyListXML(contents));
+}
+
+} // namespace
+
+std::optional<QString> CopyPreferenceFileURL(const QString& fileName)
+{
+    const auto support = ApplicationSupportFolder();
+    if (!support)
+        return std::nullopt;
+    const QDir folder(*support + "/Corvane");
+    return folder.mkpath(".") ? std::optional(folder.filePath(fileName)) : std::nullopt;
+}
+
+std::optional<Dictionary> CopyXMLData(const QString& fileName)
+{
+    const auto path = CopyPreferenceFileURL(fileName);
+    const auto xml = path ? ReadFile(*path) : std::nullopt;
+    if (!xml)
+        return std::nullopt;
+    QString error;
+    const Value contents = ParsePropertyList(*xml, &error);
+    if (contents.isAbsent())
+        Log("CopyXMLData()::CFPropertyListCreateFromXMLData() error: " + error + "\n");
+    return contents.dictionary();
+}
+
+std::error_code WriteXMLData(const QString& fileName, const Dictionary& contents)
+{
+    const auto path = CopyPreferenceFileURL(fileName);
+    return path ? ReplacePropertyList(*path, contents)
+                : std::make_error_code(std::errc::no_such_file_or_directory);
+}
+
+std::optional<Dictionary> CopyUserPreferences(const QString& fileName)
+{
+    const auto path = UserPreferencesPath(fileName);
+    if (!path)
+        return std::nullopt;
+    return ReadPropertyList(*path).dictionary().value_or(Dictionary());
+}
+
+std::optional<Dictionary> CopyUserOrShippedPreferences(const QString& fileName)
+{
+    const auto preferences = CopyUserPreferences(fileName);
+    return preferences ? preferences : CopyXMLData(kShippedDefaultsFile);
+}
+
+bool WriteUserPreferences(const QString& fileName, const Dictionary& preferences)
+{
+    const auto path = UserPreferencesPath(fileName);
+    if (!path)
+        return false;
+    const std::error_code error = ReplacePropertyList(*path, preferences);
+    if (error)
+        Log(Format("WriteUserPreferences() failed (%d)\n", error.value()));
+    return !error;
+}
+
+bool WriteUserPreference(const QString& fileName, const QString& key, const Value& value)
+{
+    auto preferences = CopyUserPreferences(fileName);
+    if (!preferences)
+        return false;
+    preferences->set(key, value);
+    return WriteUserPreferences(fileName, *preferences);
+}
+
+QStringList CopyInputHistory(const QString& historyKey)
+{
+    if (historyKey.isEmpty())
+        return {};
+    return StringsOf(CopyUserPreferences(kInputHistoryFile).value_or(Dictionary())[historyKey]);
+}
+
+} // namespace corvane
