@@ -22,6 +22,9 @@ constexpr FourCC StockType = "Styp";
 constexpr FourCC StockWeight = "Sgsm";
 } // namespace commands
 
+/// The item of a description menu that asks for a text; any other clears it.
+constexpr int kCustomDescriptionItem = 2;
+
 /// Leaves the paper to the printer. Coating type, finish, grain, comment and source stay as they are.
 void DefaultStock(Stock& stock, JobContext context);
 

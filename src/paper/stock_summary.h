@@ -3,6 +3,7 @@
 
 #include "common/setting_map.h"
 #include "model/stock.h"
+#include "platform/status.h"
 
 namespace corvane {
 

@@ -1,0 +1,273 @@
+#include "paper/advanced_stock_selection.h"
+
+#include "common/images.h"
+#include "common/setting_maps.h"
+#include "controls/k_combo_box.h"
+#include "model/stock_library.h"
+#include "paper/stock_menu.h"
+#include "paper/stock_picture.h"
+#include "platform/standard_dialogs.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr ControlID kPaperPicture{"KPDE", 22000};
+constexpr ControlID kSizePopup{"KPDE", 22001};
+constexpr ControlID kColorPopup{"KPDE", 22002};
+constexpr ControlID kTypePopup{"KPDE", 22003};
+constexpr ControlID kPunchedPopup{"KPDE", 22004};
+constexpr ControlID kDescriptionPopup{"KPDE", 22007};
+constexpr ControlID kSizeLabel{"KPDE", 22008};
+constexpr ControlID kSidesCoatedPopup{"KPDE", 22022};
+constexpr ControlID kCoatingTypePopup{"KPDE", 22024};
+constexpr ControlID kWeightPopup{"KPDE", 22041};
+
+// Only the named-paper window has these.
+constexpr ControlID kUnsupportedPane{"KPDE", 22030};
+constexpr ControlID kFinishPopup{"KPDE", 22032};
+constexpr ControlID kGrainPopup{"KPDE", 22034};
+constexpr ControlID kNameBox{"KPDE", 22060};
+constexpr ControlID kNameOnlyCheckBox{"KPDE", 22061};
+constexpr ControlID kCommentField{"KPDE", 22062};
+constexpr ControlID kAttributesPane{"KPDE", 22066};
+constexpr ControlID kUnsupportedIcons[] = {{"KPDE", 22107}, {"KPDE", 22108}};
+
+constexpr FourCC kNameOnlyCommand = "NPrp";
+constexpr FourCC kGrainCommand = "Sgrn";
+constexpr FourCC kFinishCommand = "Sfin";
+
+constexpr int kNoItem = 0;
+constexpr int kNoDescriptionItem = 1;
+constexpr int kLongestName = 255;
+
+constexpr SettingMap StockDescriptionMap[] = {
+    {"PrinterDefault"_key, kPrinterDefaultValue},
+    {"Custom..."_key},
+};
+
+struct AttributePopup {
+    ControlID popup;
+    SettingRows map;
+    FourCC command;
+};
+
+constexpr AttributePopup kPopups[] = {
+    {kWeightPopup, WeightMap, commands::StockWeight},
+    {kPunchedPopup, StockPunchedMap, commands::StockPunched},
+    {kSidesCoatedPopup, SidesCoatedMap, commands::StockSidesCoated},
+    {kCoatingTypePopup, CoatingTypeMap, commands::StockCoatingType},
+    {kDescriptionPopup, StockDescriptionMap, commands::StockDescription},
+    {kGrainPopup, GrainMap, kGrainCommand},
+    {kFinishPopup, FinishMap, kFinishCommand},
+};
+
+/// What both variants share: the pop-ups and the picture, over a working copy of the paper.
+class AttributeEditor {
+public:
+    AttributeEditor(ModalDialog& dialog, DialogMode mode, JobContext context, const Stock& stock);
+
+    Stock& stock() { return stock_; }
+
+private:
+    void populate() const;
+    void SyncToUI() const;
+    void RevertToDefaults();
+    OSStatus apply(const CommandEvent& command);
+
+    Control window_;
+    Stock stock_;
+    StockMenuCommandEventHandlerData menuData_;
+    EventHandlers handlers_;
+};
+
+AttributeEditor::AttributeEditor(ModalDialog& dialog, DialogMode mode, JobContext context, const Stock& stock)
+    : window_(dialog), stock_(stock), menuData_{dialog.bundle(), &stock_, mode, context}
+{
+    populate();
+    handlers_ += ShowStockPicture(window_[kPaperPicture], stock_);
+    handlers_ += On<CommandEvent>(window_, [this](const CommandEvent& command) { return apply(command); });
+    handlers_ += OnCommand(window_, commands::Defaults, [this] { RevertToDefaults(); });
+    SyncToUI();
+}
+
+void AttributeEditor::populate() const
+{
+    const Bundle& bundle = menuData_.bundle;
+    const JobContext context = menuData_.jobContext;
+    if (context == JobContext::Job) {
+        window_[kSizeLabel].setEnabled(false);
+        window_[kSizePopup].setEnabled(false);
+    } else {
+        PopulateStockSizeMenu(window_[kSizePopup].menu(), bundle, context);
+    }
+    PopulateStockColorMenu(window_[kColorPopup].menu(), bundle, context);
+    PopulateStockTypeMenu(window_[kTypePopup].menu(), bundle, context);
+    for (const auto& [popup, map, command] : kPopups)
+        PopulatePopupButtonFromMap(bundle, window_[popup], map, context, command);
+}
+
+void AttributeEditor::SyncToUI() const
+{
+    // A pop-up stays blank rather than show something other than the paper's value.
+    const auto show = [this](ControlID id, int value) {
+        const Control popup = window_[id];
+        popup.setValue(popup.menu().findValue(value));
+    };
+    show(kSizePopup, stock_.size());
+    show(kColorPopup, stock_.color());
+    show(kTypePopup, stock_.type());
+    show(kPunchedPopup, stock_.punched());
+    show(kSidesCoatedPopup, stock_.sidesCoated());
+    if (!SetPopupButtonToTicketValue(window_[kWeightPopup], stock_.weight()))
+        show(kWeightPopup, kWeightCustom);
+    window_[kDescriptionPopup].setValue(stock_.description().isEmpty() ? kNoDescriptionItem
+                                                                       : kCustomDescriptionItem);
+
+    const bool coated =
+        stock_.sidesCoated() != kPrinterDefaultValue && stock_.sidesCoated() != kSidesCoatedNone;
+    window_[kCoatingTypePopup].setEnabled(coated);
+    if (coated)
+        show(kCoatingTypePopup, stock_.coatingType());
+    else
+        window_[kCoatingTypePopup].setValue(kNoItem);
+
+    window_[kPaperPicture].redraw();
+}
+
+void AttributeEditor::RevertToDefaults()
+{
+    DefaultStock(stock_, menuData_.jobContext);
+    SyncToUI();
+}
+
+OSStatus AttributeEditor::apply(const CommandEvent& command)
+{
+    const OSStatus status = StockMenuCommandEventHandler(command, menuData_);
+    // OK hands a transparency back as clear, so it must not show another colour meanwhile.
+    if (stock_.type() == kStockTypeTransparency)
+        stock_.setColor(kStockColorClear);
+    // This also puts back a pop-up whose custom value was cancelled.
+    SyncToUI();
+    return status;
+}
+
+class NamedPaperDialog : public ModalDialog {
+public:
+    NamedPaperDialog(const Bundle& bundle, DialogMode mode, JobContext context, const Stock& stock,
+                     const StockLibraryList* uniqueIn);
+
+    /// After OK: the paper as the dialog shows it. Its name goes into the input history.
+    const Stock& takeStock();
+    bool replaces() const { return replaces_; }
+
+private:
+    void markUnsupportedAttributes() const;
+    void showNameOnly(bool nameOnly) const;
+    bool acceptName(const StockLibraryList& list);
+
+    AttributeEditor attributes_;
+    KComboBox name_;
+    /// Empty unless a paper is being edited.
+    QString nameBeforeEditing_;
+    bool replaces_ = false;
+};
+
+NamedPaperDialog::NamedPaperDialog(const Bundle& bundle, DialogMode mode, JobContext context,
+                                   const Stock& stock, const StockLibraryList* uniqueIn)
+    : ModalDialog(bundle, "AdvancedStockSelection", "StockLibraryStockSelection",
+                  "paper_output/paper/db_adv_paper_select_d.htm"),
+      attributes_(*this, mode, context, stock), name_((*this)[kNameBox], {.bundle = bundle,
+                                                                          .historyKey = "savedStockNames",
+                                                                          .historySize = 10,
+                                                                          .maximumLength = kLongestName}),
+      nameBeforeEditing_(mode == DialogMode::Edit ? stock.customName() : QString())
+{
+    setTitle(bundle.localized(mode == DialogMode::New ? "Add Named Paper"_key : "Edit Named Paper"_key));
+    markUnsupportedAttributes();
+    name_.setValue(stock.customName());
+    name_.control().focus();
+    (*this)[kCommentField].setText(stock.comment());
+
+    showNameOnly(stock.customNameOnly());
+    onCommand(kNameOnlyCommand, [this] { showNameOnly((*this)[kNameOnlyCheckBox].isChecked()); });
+    onCommand(commands::Defaults, [this] { showNameOnly(false); });
+
+    defaultButton().setEnabled(mode != DialogMode::New);
+    keep(EnableWhileFilled(*this, defaultButton()));
+    if (uniqueIn)
+        validateWith([this, uniqueIn] { return acceptName(*uniqueIn); });
+}
+
+const Stock& NamedPaperDialog::takeStock()
+{
+    Stock& stock = attributes_.stock();
+    stock.setCustomName(name_.control().text());
+    stock.setCustomNameOnly((*this)[kNameOnlyCheckBox].isChecked());
+    stock.setComment((*this)[kCommentField].text());
+    name_.saveHistory();
+    return stock;
+}
+
+void NamedPaperDialog::markUnsupportedAttributes() const
+{
+    (*this)[kUnsupportedPane].setEnabled(false);
+    for (const ControlID id : kUnsupportedIcons) {
+        const Control icon = (*this)[id];
+        icon.setImage(ImageImportManager::iconForFilename("NamedPaper_Info.icns"));
+        icon.setHelpTag(bundle().localized("Unsupported Attributes"_key));
+    }
+}
+
+void NamedPaperDialog::showNameOnly(bool nameOnly) const
+{
+    (*this)[kNameOnlyCheckBox].setChecked(nameOnly);
+    (*this)[kAttributesPane].setEnabled(!nameOnly);
+}
+
+bool NamedPaperDialog::acceptName(const StockLibraryList& list)
+{
+    const QString name = name_.control().text();
+    if (name.isEmpty())
+        return true;
+    const bool keptName = name.compare(nameBeforeEditing_, Qt::CaseInsensitive) == 0;
+    if (!keptName && !list.isDuplicate(name))
+        return true;
+    replaces_ = keptName || ConfirmReplaceNamedPaper(bundle(), name);
+    return replaces_;
+}
+
+} // namespace
+
+DialogResult RunModalAdvancedStockSelection(const Bundle& bundle, DialogMode mode, JobContext context,
+                                            Stock& stock)
+{
+    ModalDialog dialog(bundle, "AdvancedStockSelection", "AdvancedStockSelection",
+                       "paper_output/paper/db_adv_paper_select_d.htm");
+    AttributeEditor attributes(dialog, mode, context, stock);
+    const DialogResult result = dialog.run();
+    if (result == DialogResult::Ok)
+        stock = attributes.stock();
+    return result;
+}
+
+DialogResult RunModalNamedPaperStockSelection(const Bundle& bundle, DialogMode mode, JobContext context,
+                                              Stock& stock, const StockLibraryList* uniqueIn, bool& replace)
+{
+    NamedPaperDialog dialog(bundle, mode, context, stock, uniqueIn);
+    const DialogResult result = dialog.run();
+    if (result == DialogResult::Ok) {
+        stock = dialog.takeStock();
+        replace = dialog.replaces();
+    }
+    return result;
+}
+
+bool ConfirmReplaceNamedPaper(const Bundle& bundle, const QString& name)
+{
+    return RunAlert({.message = bundle.format("Replace Named Paper Message"_key, name),
+                     .defaultButton = bundle.localized("Replace"_key),
+                     .alternateButton = bundle.localized("Cancel"_key)}) == AlertAnswer::Default;
+}
+
+} // namespace corvane
