@@ -12,23 +12,27 @@ namespace {
 
 constexpr int kMostRecentPapers = 25;
 
-bool HasSupportedValues(const Stock& stock)
-{
-    const auto listed = [](SettingRows map, int value) { return TicketToUI(map, value) != -1; };
-    const int gsm = stock.weight();
-    return listed(StockColorMap, stock.color()) && listed(StockTypeMap, stock.type()) &&
-           listed(StockPunchedMap, stock.punched()) &&
-           (listed(WeightMap, gsm) || (gsm >= kLightestGsm && gsm <= kHeaviestGsm)) &&
-           listed(SidesCoatedMap, stock.sidesCoated()) && listed(FinishMap, stock.finish()) &&
-           listed(FinishMap1, stock.finish()) && listed(GrainMap, stock.grain());
-}
-
 Value ReadLibraryPreference(const QString& key)
 {
     return CopyUserOrShippedPreferences(kStockLibraryFile).value_or(Dictionary())[key];
 }
 
 } // namespace
+
+OfferedValues OfferedValuesOf(const Stock& stock)
+{
+    const auto listed = [](SettingRows map, int value) { return TicketToUI(map, value) != -1; };
+    const int gsm = stock.weight();
+    return {
+        .color = listed(StockColorMap, stock.color()),
+        .type = listed(StockTypeMap, stock.type()),
+        .punched = listed(StockPunchedMap, stock.punched()),
+        .weight = listed(WeightMap, gsm) || (gsm >= kLightestGsm && gsm <= kHeaviestGsm),
+        .sidesCoated = listed(SidesCoatedMap, stock.sidesCoated()),
+        .finish = listed(FinishMap, stock.finish()) && listed(FinishMap1, stock.finish()),
+        .grain = listed(GrainMap, stock.grain()),
+    };
+}
 
 StockLibrary::StockLibrary(const Dictionary& ticket)
     : status_(EntryStatus{ticket[library_keys::EntryStatus].integer().value_or(0)}),
@@ -55,7 +59,7 @@ bool StockLibrary::operator==(const StockLibrary& other) const
 
 void StockLibrary::validateStockEntry()
 {
-    if (!HasSupportedValues(stock_))
+    if (!OfferedValuesOf(stock_).all())
         status_ = EntryStatus::UnsupportedValues;
     else if (stock_.finish() != kPrinterDefaultValue || stock_.grain() != kPrinterDefaultValue)
         status_ = EntryStatus::UnsupportedAttributes;

@@ -29,6 +29,15 @@ constexpr auto UUID = "com.corvane.print.StockLibrary.UUID";
 constexpr auto Name = "com.corvane.print.StockLibrary.NameKey";
 } // namespace library_keys
 
+/// For each value that a printer may refuse, whether its menus offer it.
+struct OfferedValues {
+    bool color, type, punched, weight, sidesCoated, finish, grain;
+
+    bool all() const { return color && type && punched && weight && sidesCoated && finish && grain; }
+};
+
+OfferedValues OfferedValuesOf(const Stock& stock);
+
 enum class EntryStatus { NotInUse = 0, InUse = 1, UnsupportedValues = 2, UnsupportedAttributes = 3 };
 
 /// One named paper. The name that the user sees is the stock's custom name.
