@@ -57,4 +57,12 @@ void SetCurrentPaperList(PaperList list)
     gCurrentPaperList = list;
 }
 
+StockLibrary EntryForStock(const Stock& stock)
+{
+    StockLibrary entry;
+    entry.setStock(stock);
+    entry.setName(stock.customName());
+    return entry;
+}
+
 } // namespace corvane

@@ -28,4 +28,7 @@ StockLibraryList& currentStockLibraryList();
 PaperList CurrentPaperList();
 void SetCurrentPaperList(PaperList list);
 
+/// A new entry that goes by the paper's custom name.
+StockLibrary EntryForStock(const Stock& stock);
+
 } // namespace corvane

@@ -1,0 +1,145 @@
+#include "paper/printer_query.h"
+
+#include "paper/media_database.h"
+
+#include <cups/cups.h>
+
+#include <QDeadlineTimer>
+
+#include <atomic>
+
+namespace corvane {
+
+namespace {
+
+// Far beyond any real media database; they end a reply that would never end by itself.
+constexpr qsizetype kLargestReplyBytes = 32 << 20;
+constexpr std::chrono::minutes kLongestReplyTime{1};
+
+struct ConnectionCloser {
+    void operator()(http_t* connection) const { httpClose(connection); }
+};
+using Connection = std::unique_ptr<http_t, ConnectionCloser>;
+
+Connection Connect(const PrinterAddress& printer, http_encryption_t encryption, const std::stop_token& stop,
+                   std::chrono::milliseconds patience)
+{
+    int cancel = 0;
+    const std::stop_callback cancelOnStop(stop, [&cancel] { std::atomic_ref<int>{cancel}.store(1); });
+    Connection connection(httpConnect2(qUtf8Printable(printer.host), printer.port.value_or(ippPort()),
+                                       nullptr, AF_UNSPEC, encryption, /*blocking=*/1,
+                                       static_cast<int>(patience.count()), &cancel));
+    httpSetTimeout(connection.get(), std::chrono::duration<double>(patience).count(), nullptr, nullptr);
+    return connection;
+}
+
+/// While it lives, a stop shuts the connection's socket down, which ends whatever call waits on it.
+class Interruption {
+public:
+    Interruption(http_t* connection, const std::stop_token& stop)
+        : socket_(dup(httpGetFd(connection))),
+          onStop_(std::in_place, stop, [this] { shutdown(socket_, SHUT_RDWR); })
+    {}
+    Interruption(const Interruption&) = delete;
+    Interruption& operator=(const Interruption&) = delete;
+    ~Interruption()
+    {
+        onStop_.reset();
+        close(socket_);
+    }
+
+private:
+    /// A duplicate, because libcups may close its own descriptor at any time.
+    int socket_;
+    std::optional<std::stop_callback<std::function<void()>>> onStop_;
+};
+
+IPPMessage MediaDatabaseRequest(const QString& host)
+{
+    IPPMessage request(ippNew());
+    ippSetOperation(request.get(), IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippSetRequestId(request.get(), 1);
+    const auto add = [&request](ipp_tag_t type, const char* name, const QString& value) {
+        ippAddString(request.get(), IPP_TAG_OPERATION, type, name, nullptr, qUtf8Printable(value));
+    };
+    add(IPP_TAG_CHARSET, "attributes-charset", "utf-8");
+    add(IPP_TAG_LANGUAGE, "attributes-natural-language", "en");
+    add(IPP_TAG_URI, "printer-uri", "http://" + (host.contains(':') ? '[' + host + ']' : host));
+    add(IPP_TAG_MIMETYPE, "document-format", "application/octet-stream");
+    add(IPP_TAG_KEYWORD, "requested-attributes", "media-col-database");
+    return request;
+}
+
+/// Not cupsDoFileRequest, which asks for passwords on the terminal, repeats a redirected request for ever and
+/// reconnects where no stop can reach it.
+http_status_t Post(http_t* connection, ipp_t* request)
+{
+    httpSetField(connection, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
+    httpSetLength(connection, ippLength(request));
+    if (httpPost(connection, "/") != 0 || ippWrite(connection, request) != IPP_STATE_DATA)
+        return HTTP_STATUS_ERROR;
+    http_status_t status = HTTP_STATUS_CONTINUE;
+    while (status == HTTP_STATUS_CONTINUE)
+        status = httpUpdate(connection);
+    return status;
+}
+
+QByteArray ReadBody(http_t* connection)
+{
+    const QDeadlineTimer deadline(kLongestReplyTime);
+    QByteArray body;
+    std::array<char, HTTP_MAX_BUFFER> buffer{};
+    while (body.size() < kLargestReplyBytes && !deadline.hasExpired()) {
+        const ssize_t count = httpRead2(connection, buffer.data(), buffer.size());
+        if (count <= 0)
+            break;
+        body.append(buffer.data(), count);
+    }
+    return body;
+}
+
+IPPMessage Ask(const PrinterAddress& printer, http_encryption_t encryption, const std::stop_token& stop,
+               std::chrono::milliseconds patience)
+{
+    const Connection connection = Connect(printer, encryption, stop, patience);
+    if (!connection) {
+        if (!stop.stop_requested())
+            perror("Unable to connect to server");
+        return nullptr;
+    }
+    const Interruption interruption(connection.get(), stop);
+    const http_status_t status = Post(connection.get(), MediaDatabaseRequest(printer.host).get());
+    if (status == HTTP_STATUS_UPGRADE_REQUIRED && encryption == HTTP_ENCRYPTION_IF_REQUESTED)
+        return Ask(printer, HTTP_ENCRYPTION_REQUIRED, stop, patience);
+    return status == HTTP_STATUS_OK ? ParseIPPMessage(ReadBody(connection.get())) : nullptr;
+}
+
+} // namespace
+
+OSStatus RetrievePrinterStockLibrary(const PrinterAddress& printer, std::vector<Stock>& stocks,
+                                     const std::stop_token& stop, std::chrono::milliseconds patience)
+{
+    const IPPMessage reply = Ask(printer, cupsEncryption(), stop, patience);
+    auto reported = reply ? StocksFromPrinterReply(reply.get()) : std::nullopt;
+    if (!reported)
+        return kPrinterConnectionErr;
+    stocks = std::move(*reported);
+    return noErr;
+}
+
+IPPMessage ParseIPPMessage(QByteArrayView bytes)
+{
+    const ipp_iocb_t read = [](void* context, ipp_uchar_t* buffer, size_t wanted) -> ssize_t {
+        auto& rest = *static_cast<QByteArrayView*>(context);
+        const qsizetype count = std::min(rest.size(), static_cast<qsizetype>(wanted));
+        std::copy_n(rest.data(), count, buffer);
+        rest = rest.sliced(count);
+        return count;
+    };
+    IPPMessage message(ippNew());
+    if (ippReadIO(&bytes, read, /*blocking=*/1, nullptr, message.get()) != IPP_STATE_DATA)
+        return nullptr;
+    return message;
+}
+
+} // namespace corvane

@@ -1,0 +1,35 @@
+// Asking a printer for its papers over IPP.
+#pragma once
+
+#include "model/stock.h"
+#include "paper/printer_address.h"
+#include "platform/status.h"
+
+#include <cups/ipp.h>
+
+#include <chrono>
+#include <stop_token>
+#include <vector>
+
+namespace corvane {
+
+constexpr OSStatus kPrinterConnectionErr = -3264;
+
+/// How long a printer may take to accept the connection, and how long it may then stay silent.
+constexpr std::chrono::milliseconds kPrinterPatience = std::chrono::seconds(10);
+
+/// Blocks, so it is not for the main thread. Unless the printer answers with a success, the result is
+/// kPrinterConnectionErr and `stocks` stays as it was. A stop ends the query as a failure.
+OSStatus RetrievePrinterStockLibrary(const PrinterAddress& printer, std::vector<Stock>& stocks,
+                                     const std::stop_token& stop = {},
+                                     std::chrono::milliseconds patience = kPrinterPatience);
+
+struct IPPDeleter {
+    void operator()(ipp_t* message) const { ippDelete(message); }
+};
+using IPPMessage = std::unique_ptr<ipp_t, IPPDeleter>;
+
+/// Null unless the bytes start with a whole message.
+IPPMessage ParseIPPMessage(QByteArrayView bytes);
+
+} // namespace corvane
