@@ -7,10 +7,19 @@
 
 namespace corvane {
 
+namespace commands {
+constexpr FourCC MyPaperList = "Kmpl";
+constexpr FourCC PrinterPaperList = "Kppl";
+} // namespace commands
+
 /// Ok is "Use In Job": `stock` is then the chosen paper, passed through validateAndFixStockEntry.
 DialogResult RunModalStockLibraryDialog(const Bundle& bundle, JobContext jobContext, Stock& stock);
 
 /// Unsets the values that the printer does not offer. A paper that is changed by this loses its name.
 void validateAndFixStockEntry(Stock& stock);
+
+/// Draws the two marks of a legend, for a window that has panes for them.
+OSStatus StockLibraryDrawEventHandler(const DrawEvent& event, const Control& inUseLegend,
+                                      const Control& unsupportedLegend);
 
 } // namespace corvane

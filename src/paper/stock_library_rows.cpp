@@ -1,0 +1,162 @@
+#include "paper/stock_library_rows.h"
+
+#include "common/images.h"
+#include "common/setting_maps.h"
+#include "paper/stock_summary.h"
+
+#include <algorithm>
+
+namespace corvane {
+
+namespace {
+
+namespace columns = paper_columns;
+using Attribute = PaperRow::Attribute;
+
+QString TextOf(const Bundle& bundle, SettingRows map, int value)
+{
+    return value == kPrinterDefaultValue ? bundle.localized("PrinterDefault"_key)
+                                         : LocalizedTextForTicketValue(bundle, map, value);
+}
+
+Attribute RankedByCode(const Bundle& bundle, SettingRows map, int value)
+{
+    return {TextOf(bundle, map, value), {value, 0}};
+}
+
+/// Values that the map does not list come last.
+Attribute RankedByText(QString text, SettingRows map, int value)
+{
+    return {std::move(text), {TicketToUI(map, value) == -1 ? 1 : 0, 0}};
+}
+
+Attribute SizeAttribute(const Bundle& bundle, const Stock& stock)
+{
+    const auto* row = std::ranges::find(CompleteStockSizeMap, stock.size(), &PaperSizeSettingMap::value);
+    const bool standard = row != std::end(CompleteStockSizeMap) && stock.size() != kStockSizeCustom;
+    return {StockSizeText(bundle, stock), standard
+                                              ? std::pair(row->widthHundredthsMm, row->lengthHundredthsMm)
+                                              : std::pair(stock.width(), stock.length())};
+}
+
+Attribute WeightAttribute(const Bundle& bundle, const Stock& stock)
+{
+    Attribute weight = RankedByCode(bundle, WeightMap, stock.weight());
+    if (weight.text.isEmpty())
+        weight.text = StockWeightText(bundle, stock);
+    return weight;
+}
+
+Attribute AttributeOf(const Bundle& bundle, const StockLibrary& entry, FourCC column)
+{
+    const Stock& stock = entry.stock();
+    switch (column.toInt()) {
+    case columns::Status.toInt():
+        return {{}, {static_cast<int>(entry.status()), 0}};
+    case columns::Name.toInt():
+        return {stock.customName()};
+    case columns::Size.toInt():
+        return SizeAttribute(bundle, stock);
+    case columns::Color.toInt():
+        return RankedByText(StockColorText(bundle, stock), CompleteStockColorMap, stock.color());
+    case columns::Type.toInt():
+        return RankedByText(StockTypeText(bundle, stock), CompleteStockTypeMap, stock.type());
+    case columns::Punched.toInt():
+        return RankedByCode(bundle, StockPunchedMap, stock.punched());
+    case columns::Weight.toInt():
+        return WeightAttribute(bundle, stock);
+    case columns::SidesCoated.toInt():
+        return RankedByCode(bundle, SidesCoatedMap, stock.sidesCoated());
+    case columns::CoatingType.toInt():
+        return RankedByText(TextOf(bundle, CoatingTypeMap, stock.coatingType()), CoatingTypeMap,
+                            stock.coatingType());
+    case columns::Finish.toInt():
+        return RankedByCode(bundle, FinishMap, stock.finish());
+    case columns::Grain.toInt():
+        return RankedByCode(bundle, GrainMap, stock.grain());
+    case columns::Description.toInt():
+        return {stock.description()};
+    case columns::Comment.toInt():
+        return {stock.comment()};
+    default:
+        return {};
+    }
+}
+
+const char* StatusIcon(EntryStatus status)
+{
+    switch (status) {
+    case EntryStatus::InUse:
+        return "NamedPaper_InUse.icns";
+    case EntryStatus::UnsupportedValues:
+        return "NamedPaper_Unsupported.icns";
+    case EntryStatus::UnsupportedAttributes:
+        return "NamedPaper_Info.icns";
+    default:
+        return "NamedPaper_Blank.icns";
+    }
+}
+
+int CompareTexts(const QString& one, const QString& other)
+{
+    return one.compare(other, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+PaperRow::PaperRow(const Bundle& bundle, QString uuid, const StockLibrary& entry)
+    : uuid_(std::move(uuid)), entry_(entry)
+{
+    std::ranges::transform(kPaperColumns, attributes_.begin(),
+                           [&](const PaperColumn& column) { return AttributeOf(bundle, entry, column.id); });
+}
+
+ListCell PaperRow::cell(FourCC column) const
+{
+    if (column == columns::Status)
+        return {.icon = ImageImportManager::iconForFilename(StatusIcon(entry_.status()))};
+    if (entry_.stock().customNameOnly() && column != columns::Name && column != columns::Comment)
+        return {};
+    return {attribute(column).text};
+}
+
+QString PaperRow::helpTag(const Bundle& bundle, JobContext context, FourCC column) const
+{
+    if (column == columns::Status && entry_.status() == EntryStatus::UnsupportedValues)
+        return bundle.localized("Unsupported Values"_key);
+    if (column == columns::Status && entry_.status() == EntryStatus::UnsupportedAttributes)
+        return bundle.localized("Unsupported Attributes"_key);
+    return GenerateStockSummary(bundle, context, entry_.stock(), ", ");
+}
+
+bool PaperRow::sortsBefore(const PaperRow& other, FourCC column) const
+{
+    const Attribute &mine = attribute(column), &theirs = other.attribute(column);
+    if (mine.rank != theirs.rank)
+        return mine.rank < theirs.rank;
+    if (column == columns::Description || column == columns::Comment)
+        return CompareTexts(mine.text, theirs.text) < 0;
+    if (column == columns::Color || column == columns::Type || column == columns::CoatingType) {
+        if (const int order = CompareTexts(mine.text, theirs.text))
+            return order < 0;
+    }
+    return CompareTexts(entry_.stock().customName(), other.entry_.stock().customName()) < 0;
+}
+
+bool PaperRow::matches(const QString& search) const
+{
+    // A weight of 0 is the only value without a meaning that still has a text.
+    const Attribute* ignored = entry_.stock().weight() == 0 ? &attribute(columns::Weight) : nullptr;
+    return search.isEmpty() || std::ranges::any_of(attributes_, [&](const Attribute& candidate) {
+               return &candidate != ignored && candidate.text.startsWith(search, Qt::CaseInsensitive);
+           });
+}
+
+const Attribute& PaperRow::attribute(FourCC column) const
+{
+    static const Attribute none;
+    const auto* found = std::ranges::find(kPaperColumns, column, &PaperColumn::id);
+    return found == kPaperColumns.end() ? none : attributes_[found - kPaperColumns.begin()];
+}
+
+} // namespace corvane
