@@ -4,7 +4,6 @@
 #include "common/utilities.h"
 
 #include <QFile>
-#include <QStringConverter>
 
 #include <algorithm>
 #include <span>
@@ -15,44 +14,15 @@ namespace {
 
 std::unique_ptr<ppd_file_t, decltype(&ppdClose)> gPPD(nullptr, ppdClose);
 
-struct EncodingRow {
-    std::string_view languageEncoding;
-    PPDEncoding encoding;
-    const char* codec;
+constexpr std::pair<std::string_view, PPDEncoding> kEncodings[] = {
+    {"ISOLatin1", PPDEncoding::ISOLatin1}, {"ISOLatin2", PPDEncoding::ISOLatin2},
+    {"ISOLatin5", PPDEncoding::ISOLatin5}, {"JIS83-RKSJ", PPDEncoding::ShiftJIS},
+    {"UTF-8", PPDEncoding::UTF8},          {"UTF8", PPDEncoding::UTF8},
 };
-
-constexpr EncodingRow kMacRoman{"", PPDEncoding::MacRoman, "macintosh"};
-constexpr EncodingRow kEncodings[] = {
-    {"ISOLatin1", PPDEncoding::ISOLatin1, "ISO-8859-1"},
-    {"ISOLatin2", PPDEncoding::ISOLatin2, "ISO-8859-2"},
-    {"ISOLatin5", PPDEncoding::ISOLatin5, "ISO-8859-9"},
-    {"JIS83-RKSJ", PPDEncoding::ShiftJIS, "Shift_JIS"},
-    {"UTF-8", PPDEncoding::UTF8, "UTF-8"},
-    {"UTF8", PPDEncoding::UTF8, "UTF-8"},
-};
-
-const EncodingRow& EncodingOf(const ppd_file_t* ppd)
-{
-    for (const EncodingRow& row : kEncodings) {
-        if (ppd && ppd->lang_encoding && row.languageEncoding == ppd->lang_encoding)
-            return row;
-    }
-    return kMacRoman;
-}
-
-QString Decode(const ppd_file_t* ppd, const char* bytes)
-{
-    return QStringDecoder(EncodingOf(ppd).codec)(QByteArrayView(bytes));
-}
-
-QByteArray Encode(const ppd_file_t* ppd, const QString& text)
-{
-    return QStringEncoder(EncodingOf(ppd).codec)(text);
-}
 
 ppd_option_t* FindOption(ppd_file_t* ppd, const QString& keyword)
 {
-    return ppd ? ppdFindOption(ppd, Encode(ppd, keyword)) : nullptr;
+    return ppd ? ppdFindOption(ppd, keyword.toUtf8()) : nullptr;
 }
 
 /// Velloran translates the PPD's texts in place. It is a separate product, which need not be there.
@@ -108,20 +78,24 @@ void PPDCloseCurrent()
 
 PPDEncoding PPDGetEncoding(const ppd_file_t* ppd)
 {
-    return EncodingOf(ppd).encoding;
+    for (const auto& [name, encoding] : kEncodings) {
+        if (ppd && ppd->lang_encoding && name == ppd->lang_encoding)
+            return encoding;
+    }
+    return PPDEncoding::MacRoman;
 }
 
 std::optional<QString> PPDCopyDefaultChoice(ppd_file_t* ppd, const QString& keyword)
 {
     const ppd_option_t* option = FindOption(ppd, keyword);
-    return option ? std::optional(Decode(ppd, option->defchoice)) : std::nullopt;
+    return option ? std::optional<QString>(option->defchoice) : std::nullopt;
 }
 
 std::optional<QString> PPDCopyChoiceText(ppd_file_t* ppd, const QString& keyword, const QString& choice)
 {
     ppd_option_t* option = FindOption(ppd, keyword);
-    const ppd_choice_t* found = option ? ppdFindChoice(option, Encode(ppd, choice)) : nullptr;
-    return found ? std::optional(Decode(ppd, found->text)) : std::nullopt;
+    const ppd_choice_t* found = option ? ppdFindChoice(option, choice.toUtf8()) : nullptr;
+    return found ? std::optional<QString>(found->text) : std::nullopt;
 }
 
 std::optional<QString> PPDCopyCurrentChoice(const Ticket& ticket, const QString& keyword)
@@ -161,12 +135,12 @@ int PPDPopulateMenuWithChoices(const Menu& menu, ppd_file_t* ppd, const QString&
     for (const ppd_choice_t& choice : std::span(option->choices, option->num_choices)) {
         if (constraints == Constraints::Honor && ConflictsWithMarkedChoices(ppd, *option, choice))
             continue;
-        const QString name = Decode(ppd, choice.choice);
+        const QString name = choice.choice;
         const int value = PPDTicketValueForChoice(keyword, name);
         if (value == kUnknownPPDChoice)
             Log("Skipped unrecognized choice in PPD: " + name + "\n");
         else
-            menu.append({Decode(ppd, choice.text), command, value});
+            menu.append({choice.text, command, value});
     }
     return menu.count();
 }

@@ -56,6 +56,7 @@ enum class PPDEncoding {
     UTF8 = 0x08000100
 };
 
+/// What the PPD says of itself. Its texts need no decoding by this: libcups has turned them into UTF-8.
 PPDEncoding PPDGetEncoding(const ppd_file_t* ppd);
 
 std::optional<QString> PPDCopyDefaultChoice(ppd_file_t* ppd, const QString& keyword);
