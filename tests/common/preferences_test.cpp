@@ -1,0 +1,106 @@
+#include "common/preferences.h"
+
+#include "platform/files.h"
+#include "platform/property_list.h"
+#include "support/test_support.h"
+
+#include <QDir>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace corvane {
+namespace {
+
+constexpr auto kFile = "settings.plist";
+
+struct Folder {
+    const char* path;
+    Dictionary (*read)();
+    bool (*write)(const Dictionary&);
+};
+
+constexpr Folder kFolders[] = {
+    {"config/", [] { return CopyUserPreferences(kFile).value(); },
+     [](const Dictionary& contents) { return WriteUserPreferences(kFile, contents); }},
+    {"data/Corvane/", [] { return CopyXMLData(kFile).value_or(Dictionary()); },
+     [](const Dictionary& contents) { return !WriteXMLData(kFile, contents); }},
+};
+
+/// While it lives, no file can grow beyond a few lines.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit small{1000, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &usual_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit usual_{};
+    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST(Preferences, AFullDiskLeavesTheOldFileWhole)
+{
+    const TemporaryHome home;
+    const Dictionary old{{"name", "old"}};
+    for (const Folder& folder : kFolders) {
+        ASSERT_TRUE(folder.write(old));
+        const bool written = [&] {
+            const FullDisk full;
+            return folder.write({{"name", QString(5000, 'x')}});
+        }();
+        EXPECT_FALSE(written);
+        EXPECT_EQ(folder.read(), old);
+        EXPECT_EQ(QDir(home.path(folder.path)).entryList(QDir::Files | QDir::Hidden), QStringList{kFile});
+    }
+}
+
+TEST(Preferences, ADamagedFileReadsAsEmptyAndIsKeptBesideTheNewOne)
+{
+    for (const Folder& folder : kFolders) {
+        for (const QByteArray& damaged : {QByteArray("<plist><dict><key>cut o"), PropertyListXML(Array{1})}) {
+            const TemporaryHome home;
+            const QString path = home.write(folder.path + QString(kFile), damaged);
+            EXPECT_EQ(folder.read(), Dictionary());
+            EXPECT_EQ(ReadFile(path), damaged);
+
+            EXPECT_TRUE(folder.write({{"write", 1}}));
+            EXPECT_TRUE(folder.write({{"write", 2}}));
+            EXPECT_EQ(folder.read()["write"], 2);
+            EXPECT_EQ(ReadFile(path + ".damaged"), damaged);
+        }
+    }
+}
+
+TEST(Preferences, WritingOneKeyKeepsTheOthers)
+{
+    const TemporaryHome home;
+    EXPECT_EQ(CopyUserPreferences(kFile), Dictionary());
+    WriteUserPreference(kFile, "a", 1);
+    WriteUserPreference(kFile, "b", 2);
+    EXPECT_EQ(CopyUserOrShippedPreferences(kFile), (Dictionary{{"a", 1}, {"b", 2}}));
+}
+
+TEST(Preferences, TheShippedDefaultsStandInForAMissingFolder)
+{
+    const TemporaryHome home;
+    const Dictionary shipped{{"name", "shipped"}};
+    home.write("config", "a file in the folder's place");
+    home.write("data/Corvane/CorvaneFeatures.plist", PropertyListXML(shipped));
+    EXPECT_EQ(CopyUserPreferences(kFile), std::nullopt);
+    EXPECT_EQ(CopyUserOrShippedPreferences(kFile), shipped);
+    EXPECT_FALSE(WriteUserPreference(kFile, "name", "mine"));
+}
+
+} // namespace
+} // namespace corvane

@@ -1,0 +1,126 @@
+#include "common/watermark_store.h"
+
+#include "common/preferences.h"
+#include "support/test_support.h"
+
+namespace corvane {
+namespace {
+
+class WatermarkStoreTest : public testing::Test {
+protected:
+    static WatermarkData load(const Dictionary& entry)
+    {
+        WriteXMLData(kWatermarkFile, {{"Stored", entry}});
+        return loadWatermarkData(kWatermarkFile, "Stored").value();
+    }
+
+    TemporaryHome home;
+};
+
+TEST_F(WatermarkStoreTest, EveryFieldHasItsKey)
+{
+    const WatermarkData draft{"Draft",
+                              "a.png",
+                              "/a.png",
+                              "Font",
+                              1.5,
+                              -2.5,
+                              {0.125, 0.25, 0.375, 0.5},
+                              {0.625, 0.75, 0.875, 1},
+                              45,
+                              25,
+                              100,
+                              1,
+                              72,
+                              0,
+                              0,
+                              10.1,
+                              20.2,
+                              {0x0101, 0x0202}};
+    const Dictionary entry{{"textString", "Draft"},
+                           {"filename", "a.png"},
+                           {"filePath", "/a.png"},
+                           {"fontName", "Font"},
+                           {"xOffset", 1.5},
+                           {"yOffset", -2.5},
+                           {"fontColorRed", 0.125},
+                           {"fontColorGreen", 0.25},
+                           {"fontColorBlue", 0.375},
+                           {"fontColorAlpha", 0.5},
+                           {"wellColorRed", 0.625},
+                           {"wellColorGreen", 0.75},
+                           {"wellColorBlue", 0.875},
+                           {"wellColorAlpha", 1.0},
+                           {"angle", 45},
+                           {"density", 25},
+                           {"scale", 100},
+                           {"units", 1},
+                           {"fontSize", 72},
+                           {"xPos", 10.1},
+                           {"yPos", 20.2},
+                           {"glyphCount", 2},
+                           {"glyphs", QByteArray("\1\1\2\2")}};
+    ASSERT_TRUE(saveWatermarkData(kWatermarkFile, draft));
+    EXPECT_EQ(CopyXMLData(kWatermarkFile), (Dictionary{{"Draft", entry}}));
+    EXPECT_EQ(load(entry), draft);
+}
+
+TEST_F(WatermarkStoreTest, SavingReplacesTheWholeEntryOfThatName)
+{
+    saveWatermarkData(kWatermarkFile, {.textString = "logo.png", .glyphs = {1}});
+    const WatermarkData picture{.filename = "logo.png"};
+    saveWatermarkData(kWatermarkFile, picture);
+    EXPECT_EQ(loadWatermarkData(kWatermarkFile, "logo.png"), picture);
+    EXPECT_EQ(loadWatermarkData(kWatermarkFile, "Other"), std::nullopt);
+    EXPECT_EQ(loadWatermarkList(kWatermarkFile), std::nullopt);
+}
+
+TEST_F(WatermarkStoreTest, StoredValuesAreMadeToFitTheirFields)
+{
+    EXPECT_EQ(
+        load({{"textString", 5}, {"angle", "45"}, {"scale", 1e12}, {"xOffset", 1e300}, {"glyphs", "text"}}),
+        WatermarkData());
+    EXPECT_EQ(load({{"angle", 45.0}, {"xOffset", 2}}), (WatermarkData{.xOffsetInches = 2, .angle = 45}));
+    EXPECT_EQ(load({{"textString", QString(300, u'ä')}}).textString, QString(255, u'ä'));
+    for (const auto& [stored, loaded] : {std::pair(1000, 2), {1, 1}, {-1, 0}})
+        EXPECT_EQ(load({{"glyphCount", stored}, {"glyphs", QByteArray("12345")}}).glyphs.size(), loaded);
+}
+
+TEST_F(WatermarkStoreTest, TheListFontsAndWatermarksNeverReplaceOneAnother)
+{
+    EXPECT_FALSE(storeFontData(kWatermarkFile, "Subset", "font"));
+    saveWatermarkList(kWatermarkFile, {"Draft"});
+    saveWatermarkData(kWatermarkFile, {.textString = "Draft"});
+    EXPECT_TRUE(storeFontData(kWatermarkFile, "Subset", "font"));
+    const auto before = CopyXMLData(kWatermarkFile);
+
+    for (const char* name : {"WatermarkListEntries", "WatermarkListEntries\x01", "Subset"}) {
+        EXPECT_TRUE(IsReservedWatermarkName(kWatermarkFile, name));
+        EXPECT_FALSE(saveWatermarkData(kWatermarkFile, {.textString = name}));
+        removeWatermarkData(kWatermarkFile, name);
+    }
+    EXPECT_FALSE(saveWatermarkData(kWatermarkFile, {}));
+    EXPECT_FALSE(storeFontData(kWatermarkFile, "Draft", "font"));
+    EXPECT_FALSE(storeFontData(kWatermarkFile, kWatermarkListKey, "font"));
+    EXPECT_EQ(CopyXMLData(kWatermarkFile), before);
+    EXPECT_EQ(loadFontData(kWatermarkFile, "Subset"), "font");
+}
+
+TEST_F(WatermarkStoreTest, RemovingTakesTheEntryAndTheFirstSuchName)
+{
+    saveWatermarkData(kWatermarkFile, {.textString = "Draft"});
+    saveWatermarkList(kWatermarkFile, {"draft", "Draft", "Copy", "Draft"});
+    EXPECT_TRUE(removeWatermarkData(kWatermarkFile, "Draft"));
+    EXPECT_EQ(loadWatermarkData(kWatermarkFile, "Draft"), std::nullopt);
+    EXPECT_EQ(loadWatermarkList(kWatermarkFile), (QStringList{"draft", "Copy", "Draft"}));
+}
+
+TEST_F(WatermarkStoreTest, AFailedWriteIsReported)
+{
+    home.write("data/Corvane", "a file in the folder's place");
+    EXPECT_FALSE(saveWatermarkData(kWatermarkFile, {.textString = "Draft"}));
+    EXPECT_FALSE(saveWatermarkList(kWatermarkFile, {"Draft"}));
+}
+
+} // namespace
+} // namespace corvane
