@@ -42,9 +42,7 @@ QString TextOf(const Bundle& bundle, std::optional<StringKey> key)
 
 StringKey MenuKey(const SettingMap& row, JobContext context)
 {
-    if (row.value != kPrinterDefaultValue)
-        return row.key;
-    return context == JobContext::Job ? "PrinterDefault"_key : "UseJobSetting"_key;
+    return row.value == kPrinterDefaultValue ? UnsetValueKey(context) : row.key;
 }
 
 } // namespace

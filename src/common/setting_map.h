@@ -15,6 +15,12 @@ constexpr int kPrinterDefaultValue = std::numeric_limits<std::int32_t>::min();
 /// What a setting applies to.
 enum class JobContext { Job = 0, Cover = 2, Insert = 3, Page = 4 };
 
+/// What kPrinterDefaultValue is called in that context.
+constexpr StringKey UnsetValueKey(JobContext context)
+{
+    return context == JobContext::Job ? "PrinterDefault"_key : "UseJobSetting"_key;
+}
+
 struct SettingMap {
     StringKey key;
     int value = 0;

@@ -114,8 +114,7 @@ OSStatus ShowStockSummary(const Bundle& bundle, const Control& view, const Stock
     if (stock) {
         summary = GenerateStockSummary(bundle, context, *stock, "\n", jobSize);
         if (summary.isEmpty())
-            summary =
-                bundle.localized(context == JobContext::Job ? "PrinterDefault"_key : "UseJobSetting"_key);
+            summary = bundle.localized(UnsetValueKey(context));
     }
     UpdateSummaryTextView(view, summary);
     return noErr;
