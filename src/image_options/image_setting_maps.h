@@ -1,7 +1,7 @@
 // The setting maps of image quality, image shift and colour, for the job and for its page exceptions.
 #pragma once
 
-#include "common/setting_map.h"
+#include "common/setting_maps.h"
 #include "model/full_color_options.h"
 #include "model/image_settings.h"
 #include "model/image_shift.h"
@@ -11,9 +11,9 @@ namespace corvane {
 
 inline constexpr SettingMap PlexMap[] = {
     {"PrinterDefault"_key, kPrinterDefaultValue},
-    {"Simplex"_key, kPlexOneSided},
-    {"Duplex"_key, kPlexTwoSided},
-    {"DuplexShort"_key, kPlexTwoSidedShortEdge},
+    {"Simplex"_key, kDuplexSimplex},
+    {"Duplex"_key, kDuplexLong},
+    {"DuplexShort"_key, kDuplexShort},
 };
 
 inline constexpr SettingMap AntialiasingMap[] = {

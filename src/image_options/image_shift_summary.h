@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/image_shift.h"
+#include "platform/status.h"
 
 namespace corvane {
 

@@ -1,0 +1,58 @@
+#include "image_options/image_pictures.h"
+
+#include "common/setting_map.h"
+#include "model/image_settings.h"
+#include "model/resolution.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr auto kDefaultAntialiasingPicture = "ImageOptions_AntiAliasing_PrnDef.gif";
+constexpr int kFirstHalftoneScreen = 1, kLastHalftoneScreen = 51;
+
+} // namespace
+
+QString AntialiasingPicture(int antialiasing)
+{
+    switch (antialiasing) {
+    case kAntialiasingOff:
+        return "ImageOptions_AntiAliasing_Off.gif";
+    case kAntialiasingOn:
+        return "ImageOptions_AntiAliasing_On.gif";
+    case kPrinterDefaultValue:
+        return kDefaultAntialiasingPicture;
+    default:
+        return {};
+    }
+}
+
+QString HalftonePicture(int halftoneScreen)
+{
+    const bool known = halftoneScreen >= kFirstHalftoneScreen && halftoneScreen <= kLastHalftoneScreen;
+    return known ? kHalftonePicture : kDefaultHalftonePicture;
+}
+
+QString ResolutionPicture(int resolution)
+{
+    switch (resolution) {
+    case kResolution300:
+    case kResolution600:
+        return "ImageOptions_Resolution_600.gif";
+    case kResolution1200x600:
+    case kResolution1200:
+        return "ImageOptions_Resolution_1200.gif";
+    case kResolution1800:
+        return "ImageOptions_Resolution_1800.gif";
+    default:
+        return kDefaultAntialiasingPicture;
+    }
+}
+
+QString InvertImagePicture(const II_Options& options)
+{
+    return options.mirrorImage && !options.negativeImage ? "ImageOptions_InvertImage_Mirror.gif"
+                                                         : "ImageOptions_InvertImage_Off.gif";
+}
+
+} // namespace corvane
