@@ -15,4 +15,10 @@ constexpr auto kExistingFormsHistory = "existingForms";
 /// Chooses an existing form to print the job over, how its pages apply, and its shift.
 DialogResult RunModalBackgroundFormSetup(const Bundle& bundle, BackgroundFormsOptions& options);
 
+// The groups of that dialog's controls: the form's name and how its pages apply; the page from which they
+// repeat; and the shift with its unit.
+void EnableExistingForm(const Window& dialog, bool enabled);
+void EnableFromForm(const Window& dialog, bool enabled);
+void EnableImageShift(const Window& dialog, bool enabled);
+
 } // namespace corvane
