@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/bundle.h"
+#include "platform/control.h"
 #include "platform/plugin_interface.h"
 #include "platform/printing.h"
 
@@ -9,6 +10,9 @@ namespace corvane {
 
 constexpr auto kPanteoBundleIdentifier = "com.corvane.print.pde.corvanefeatures.clm42_m32";
 constexpr auto kPanteoKind = "com.corvane.print.pde.corvanefeatureskind";
+
+/// Panteo leaves its Bundle on the print dialog's default button, so that Accounting can open its help book.
+constexpr ControlProperty kPanteoBundleProperty{"KPDE", "MBND"};
 
 /// The plug-in's bundle, set by its Prolog.
 extern Bundle gBundle;

@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 
+#include <QDir>
 #include <QProcess>
 
 namespace corvane {

@@ -1,0 +1,123 @@
+#include "host/options.h"
+
+#include "platform/files.h"
+#include "platform/property_list.h"
+#include "platform/text.h"
+
+#include <QDir>
+
+#include <cups/cups.h>
+
+#include <cmath>
+#include <map>
+
+namespace corvane {
+
+const char* const kDialogUsage =
+    "usage: print-dialog [OPTION]...\n"
+    "  --ppd FILE           the printer's PPD (default: the sample printer's)\n"
+    "  --device-uri URI     where to ask the printer for its papers, such as ipp://printer/ipp/print\n"
+    "  --job-name TEXT      the name of the document\n"
+    "  --paper NAME         the page size: na-letter (default), iso-a4, iso-a3, na-legal, ...\n"
+    "  --landscape          the pages are turned\n"
+    "  --settings IN.plist  start from this ticket\n"
+    "  --output OUT.plist   where Print writes the ticket (default: print-settings.plist)\n"
+    "  --plugins DIR        the folder of the plug-ins\n";
+
+namespace {
+
+constexpr auto kHostCreator = "com.corvane.print-dialog";
+
+QString MakeAndModel(const QString& ppdPath)
+{
+    QString error;
+    const auto ppd = ReadFile(ppdPath, &error);
+    if (!ppd)
+        throw StartupError{Format("cannot read the PPD %@: %@", ppdPath, error)};
+    for (const QByteArray& line : ppd->split('\n')) {
+        if (line.startsWith("*ModelName:"))
+            return QString::fromLatin1(line.split('"').value(1));
+    }
+    throw StartupError{Format("%@ is not a PPD: it names no model", ppdPath)};
+}
+
+Ticket PageFormat(const DialogOptions& options)
+{
+    const QByteArray name = options.paper.toUtf8();
+    const pwg_media_t* media = pwgMediaForLegacy(name);
+    if (!media)
+        throw StartupError{Format("unknown paper %@; try na-letter or iso-a4", options.paper)};
+    const auto points = [](int hundredthsMm) { return std::round(hundredthsMm * 72.0 / 2540); };
+    const Dictionary paper{
+        {keys::PMPaperName, options.paper},
+        {keys::PMUnadjustedPaperRect, Array{0.0, 0.0, points(media->length), points(media->width)}}};
+    return Ticket(
+        {{keys::PaperInfoTicket, paper}, {keys::PMOrientation, options.landscape ? kLandscape : kPortrait}});
+}
+
+Ticket PrintSettings(const DialogOptions& options)
+{
+    Ticket ticket;
+    if (!options.settings.isEmpty()) {
+        QString error = "not a dictionary";
+        const auto items = ReadPropertyList(options.settings, &error).dictionary();
+        if (!items)
+            throw StartupError{Format("cannot read the settings %@: %@", options.settings, error)};
+        ticket = Ticket(*items);
+    }
+    const Ticket::Writer out = ticket.writer(kHostCreator);
+    if (!options.jobName.isEmpty())
+        out.set(keys::PMJobName, options.jobName);
+    if (!ticket[keys::PPDDictionary].dictionary())
+        out.set(keys::PPDDictionary, Dictionary());
+    return ticket;
+}
+
+} // namespace
+
+DialogOptions ParseDialogOptions(QStringList arguments, const QString& buildFolder)
+{
+    DialogOptions options{.ppd = buildFolder + "/printers/corvane-cl-m40.ppd",
+                          .plugIns = buildFolder + "/plugins"};
+    const std::map<QString, QString*> texts = {
+        {"--ppd", &options.ppd},           {"--device-uri", &options.deviceURI},
+        {"--job-name", &options.jobName},  {"--paper", &options.paper},
+        {"--settings", &options.settings}, {"--output", &options.output},
+        {"--plugins", &options.plugIns},
+    };
+    while (!arguments.isEmpty()) {
+        const QString option = arguments.takeFirst();
+        if (option == "--landscape")
+            options.landscape = true;
+        else if (!texts.contains(option))
+            throw StartupError{Format("unknown option %@; --help lists the options", option)};
+        else if (arguments.isEmpty())
+            throw StartupError{Format("%@ needs a value", option)};
+        else
+            *texts.at(option) = arguments.takeFirst();
+    }
+    if (!QFileInfo(options.plugIns).isDir())
+        throw StartupError{Format("there is no plug-in folder %@", options.plugIns)};
+    if (const QFileInfo output(options.output); output.isDir() || !output.dir().exists())
+        throw StartupError{Format("cannot write a ticket to %@", options.output)};
+    return options;
+}
+
+QString BuildFolderOfProgram()
+{
+    return QDir::cleanPath(QFileInfo("/proc/self/exe").canonicalPath() + "/..");
+}
+
+PrintSession CreatePrintSession(const DialogOptions& options)
+{
+    const Ticket printerInfo({{keys::PMMakeAndModelName, MakeAndModel(options.ppd)}});
+    const Ticket pageFormat = PageFormat(options);
+    const Ticket printSettings = PrintSettings(options);
+    PrintSession session{.currentPrinter = {.ppdPath = options.ppd, .deviceURI = options.deviceURI}};
+    session.tickets = {{kPrinterInfoTicket, printerInfo},
+                       {kPageFormatTicket, pageFormat},
+                       {kPrintSettingsTicket, printSettings}};
+    return session;
+}
+
+} // namespace corvane

@@ -1,0 +1,78 @@
+#include "drive/input.h"
+
+#include "drive/screen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDialog>
+#include <QRadioButton>
+#include <QTest>
+
+namespace corvane {
+
+namespace {
+
+QWidget* KeyTarget()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup;
+    QWidget* window = FrontWindow();
+    return window && window->focusWidget() ? window->focusWidget() : window;
+}
+
+} // namespace
+
+Action ClickAt(QWidget& widget, const QPoint& spot, Qt::KeyboardModifiers modifiers)
+{
+    if (!widget.isEnabled())
+        throw NotYet{NameOf(widget) + " is disabled"};
+    QWidget* window = widget.window();
+    QWidget* under = widget.isWindow() ? &widget : window->childAt(widget.mapTo(window, spot));
+    if (!under || !widget.isAncestorOf(under))
+        throw NotYet{Format("%@ is covered by %@", NameOf(widget), NameOf(under ? *under : *window))};
+    return [under, local = under->mapFrom(&widget, spot), modifiers] {
+        QTest::mouseClick(under, Qt::LeftButton, modifiers, local);
+    };
+}
+
+Action Click(QWidget& widget)
+{
+    constexpr int kIndicatorX = 7;
+    const bool hasIndicator = qobject_cast<QCheckBox*>(&widget) || qobject_cast<QRadioButton*>(&widget);
+    return ClickAt(widget, {hasIndicator ? kIndicatorX : widget.width() / 2, widget.height() / 2});
+}
+
+void PressKey(QKeyCombination key)
+{
+    QWidget* target = KeyTarget();
+    if (target && key.key() == Qt::Key_Delete)
+        QTest::sendKeyEvent(QTest::Click, target, key.key(), QString("\x7F"), key.keyboardModifiers());
+    else if (target)
+        QTest::keyClick(target, key.key(), key.keyboardModifiers());
+}
+
+void TypeText(const QString& text)
+{
+    for (const char32_t character : text.toUcs4()) {
+        if (character == '\n')
+            PressKey(Qt::Key_Return);
+        else if (QWidget* target = KeyTarget())
+            QTest::sendKeyEvent(QTest::Click, target, character == ' ' ? Qt::Key_Space : Qt::Key_unknown,
+                                QString::fromUcs4(&character, 1), Qt::NoModifier);
+    }
+}
+
+void PasteText(const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    PressKey(Qt::CTRL | Qt::Key_V);
+}
+
+void EnterField(QWidget& field)
+{
+    field.setFocus(Qt::MouseFocusReason);
+    PressKey(Qt::CTRL | Qt::Key_A);
+}
+
+} // namespace corvane

@@ -1,0 +1,141 @@
+#include "drive/window_checks.h"
+
+#include "drive/screen.h"
+#include "drive/steps.h"
+#include "platform/standard_dialogs.h"
+#include "platform/widgets/control_state.h"
+#include "platform/widgets/list_widget.h"
+#include "platform/widgets/simple_widgets.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabBar>
+
+#include <algorithm>
+
+namespace corvane {
+
+namespace {
+
+void CollectMenuTexts(const Menu& menu, QStringList& texts)
+{
+    for (int index = 1; index <= menu.count(); ++index) {
+        texts += menu.item(index).text;
+        CollectMenuTexts(menu.item(index).submenu, texts);
+    }
+}
+
+bool LacksAString(const Control& control)
+{
+    constexpr int kRowsLookedAt = 20;
+    QStringList texts = control.items();
+    texts << control.text() << As(control)->toolTip() << As(control)->windowTitle();
+    CollectMenuTexts(control.menu(), texts);
+    if (const auto* list = As<ListWidget>(control)) {
+        for (const ListColumn& column : list->list().columns)
+            texts += column.title;
+        for (int row = 0; row < std::min(list->list().rowCount(), kRowsLookedAt); ++row)
+            texts += CellsOfRow(*list, row);
+    }
+    return texts.join('\n').contains(kStringNotFound);
+}
+
+/// The size that the control's text needs.
+QSize NeededSize(const Control& control, const std::vector<Bundle>& bundles)
+{
+    constexpr int kLeastPadding = 12;
+    const QWidget* widget = As(control);
+    const QString text = control.text();
+    const int textWidth = widget->fontMetrics().size(0, text).width();
+    if (const auto* label = As<QLabel>(control)) {
+        const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+        return text.isEmpty() ? QSize()
+                              : label->fontMetrics().boundingRect(label->rect(), flags, text).size();
+    }
+    if (const auto* popup = As<PopupButton>(control)) {
+        // What the user has typed may be of any length; the bundle's own texts must fit.
+        const bool isOwnText =
+            textWidth > popup->textRoom() && std::ranges::any_of(bundles, [&](const Bundle& bundle) {
+                return !bundle.strings().key(text).isNull();
+            });
+        return isOwnText ? QSize(popup->width() - popup->textRoom() + textWidth, 0) : QSize();
+    }
+    if (const auto* tabs = As<TabControl>(control))
+        return tabs->findChild<QTabBar*>()->size();
+    if (text.isEmpty())
+        return {};
+    if (As<QCheckBox>(control) || As<QRadioButton>(control) || As<MenuButton>(control))
+        return {widget->sizeHint().width(), widget->fontMetrics().size(0, text).height()};
+    if (As<QAbstractButton>(control) || As<QGroupBox>(control))
+        return {textWidth + kLeastPadding, widget->fontMetrics().size(0, text).height()};
+    return {};
+}
+
+QString Describe(const Control& control)
+{
+    const QRect frame = control.frame();
+    return Format("%@ \"%@\" (%d, %d, %d x %d)", NameOf(*As(control)), control.text().left(40), frame.x(),
+                  frame.y(), frame.width(), frame.height());
+}
+
+class Inspection {
+public:
+    explicit Inspection(const std::vector<Bundle>& bundles) : bundles_(bundles) {}
+
+    void inspect(const Control& control)
+    {
+        if (LacksAString(control))
+            faults_ += Describe(control) + " shows " + kStringNotFound;
+        const QSize size = control.frame().size();
+        if (const QSize needed = NeededSize(control, bundles_); size.expandedTo(needed) != size)
+            faults_ +=
+                Format("%@ is cut off: it needs %d x %d", Describe(control), needed.width(), needed.height());
+
+        const std::vector<Control> children = control.children();
+        if (children.empty())
+            checkOverlap(control);
+        for (const Control& child : children) {
+            if (!As(child)->isVisible())
+                continue;
+            if (!child.frame().isEmpty() && !As(control)->rect().contains(child.frame()))
+                faults_ += Describe(child) + " is outside " + Describe(control);
+            inspect(child);
+        }
+    }
+
+    const QStringList& faults() const { return faults_; }
+
+private:
+    void checkOverlap(const Control& leaf)
+    {
+        const QWidget* widget = As(leaf);
+        const QRect place(widget->mapTo(widget->window(), QPoint()), widget->size());
+        for (const auto& [other, otherPlace] : leaves_) {
+            if (place.intersects(otherPlace))
+                faults_ += Describe(leaf) + " is over " + Describe(other);
+        }
+        leaves_.emplace_back(leaf, place);
+    }
+
+    const std::vector<Bundle>& bundles_;
+    std::vector<std::pair<Control, QRect>> leaves_;
+    QStringList faults_;
+};
+
+} // namespace
+
+void CheckWindow(QWidget* window, const std::vector<Bundle>& bundles)
+{
+    if (window && window->objectName() == kAlertWindowName && ShownText(*window).contains(kStringNotFound))
+        throw StepError{Format("the alert shows %@", kStringNotFound)};
+    if (!IsControl(window))
+        return;
+    Inspection inspection(bundles);
+    inspection.inspect(Control(window));
+    if (!inspection.faults().isEmpty())
+        throw StepError{
+            Format("in the window \"%@\":\n  %@", window->windowTitle(), inspection.faults().join("\n  "))};
+}
+
+} // namespace corvane
