@@ -75,4 +75,11 @@ void LimitInputLengthAndCharacters(const Control& field, int minimumLength, int 
     field.setProperty(kLimiterProperty, std::move(handlers));
 }
 
+EventHandlers EnableWhileFilled(const Control& pane, const Control& button)
+{
+    EventHandlers handlers = OnCustom(pane, kInputCheckOK, [button] { button.setEnabled(true); });
+    handlers += OnCustom(pane, kInputCheckEmpty, [button] { button.setEnabled(false); });
+    return handlers;
+}
+
 } // namespace corvane

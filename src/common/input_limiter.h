@@ -28,11 +28,6 @@ void LimitInputLengthAndCharacters(const Control& field, int minimumLength, int 
                                    CharacterSet allowed = {});
 
 /// Disables the button when the user empties a limited field in `pane`, and enables it when one is filled.
-inline EventHandlers EnableWhileFilled(const Control& pane, const Control& button)
-{
-    EventHandlers handlers = OnCustom(pane, kInputCheckOK, [button] { button.setEnabled(true); });
-    handlers += OnCustom(pane, kInputCheckEmpty, [button] { button.setEnabled(false); });
-    return handlers;
-}
+EventHandlers EnableWhileFilled(const Control& pane, const Control& button);
 
 } // namespace corvane

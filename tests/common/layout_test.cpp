@@ -3,6 +3,7 @@
 #include "common/control_utilities.h"
 #include "common/localization.h"
 #include "common/sample_window.h"
+#include "common/user_input.h"
 
 namespace corvane {
 namespace {
@@ -82,6 +83,16 @@ TEST_F(LayoutTest, OnlyTheChosenTabsPaneIsInUse)
     EXPECT_EQ(inUse(firstPane), no);
     EXPECT_EQ(inUse(secondPane), yes);
     EXPECT_FALSE(label.isActive());
+}
+
+TEST_F(LayoutTest, ASummaryIsChangedByCodeOnly)
+{
+    SetupTextViewControl(textView, 9);
+    Type(textView, "typed");
+    EXPECT_EQ(textView.text(), "");
+    UpdateSummaryTextView(textView, "Letter\nPlain");
+    Type(textView, "typed");
+    EXPECT_EQ(textView.text(), "Letter\nPlain");
 }
 
 } // namespace

@@ -186,6 +186,15 @@ TEST_F(PPDTest, VelloranIsCalledOnceWhenPresentAndTheSystemIsRecent)
     }
 }
 
+TEST_F(PPDTest, TheSystemVersionIsComparedPartByPart)
+{
+    for (const auto& [version, recent] :
+         {std::pair(SystemVersion{10, 3, 9}, false), {{10, 4, 0}, true}, {{11, 0, 0}, true}}) {
+        SetSystemVersion(version);
+        EXPECT_EQ(RunningOn104OrLater(), recent);
+    }
+}
+
 TEST_F(PPDTest, APrivateBundleIsGivenOnlyWithItsCode)
 {
     const Bundle panteo = openPanteo();

@@ -1,6 +1,7 @@
 // A window with one control of each kind that the shared services work on.
 #pragma once
 
+#include "platform/list_view.h"
 #include "platform/window.h"
 #include "support/test_support.h"
 
@@ -27,6 +28,7 @@ protected:
     Control label = window[{"Test", 9}];
     Control secondPane = window[{"Test", 10}];
     Control textView = window[{"Test", 11}];
+    ListView list{window[{"Test", 14}]};
 };
 
 } // namespace corvane

@@ -1,20 +1,20 @@
 #include "common/watermark_store.h"
 
 #include "common/preferences.h"
-#include "support/test_support.h"
+#include "common/sample_window.h"
+#include "common/user_input.h"
+#include "drive/screen.h"
 
 namespace corvane {
 namespace {
 
-class WatermarkStoreTest : public testing::Test {
+class WatermarkStoreTest : public SampleWindowTest {
 protected:
     static WatermarkData load(const Dictionary& entry)
     {
         WriteXMLData(kWatermarkFile, {{"Stored", entry}});
         return loadWatermarkData(kWatermarkFile, "Stored").value();
     }
-
-    TemporaryHome home;
 };
 
 TEST_F(WatermarkStoreTest, EveryFieldHasItsKey)
@@ -113,6 +113,14 @@ TEST_F(WatermarkStoreTest, RemovingTakesTheEntryAndTheFirstSuchName)
     EXPECT_TRUE(removeWatermarkData(kWatermarkFile, "Draft"));
     EXPECT_EQ(loadWatermarkData(kWatermarkFile, "Draft"), std::nullopt);
     EXPECT_EQ(loadWatermarkList(kWatermarkFile), (QStringList{"draft", "Copy", "Draft"}));
+}
+
+TEST_F(WatermarkStoreTest, AListViewShowsTheNames)
+{
+    WriteXMLData(kWatermarkFile, {{kWatermarkListKey, Array{"Draft", 5, "Copy"}}});
+    loadWatermarkList(kWatermarkFile, list);
+    EXPECT_THAT(list.rows(), testing::ElementsAre(0, 1));
+    EXPECT_EQ(CellsOfRow(*WidgetOf(list), 1), QStringList{"Copy"});
 }
 
 TEST_F(WatermarkStoreTest, AFailedWriteIsReported)
