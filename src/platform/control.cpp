@@ -63,7 +63,13 @@ Control Control::createUserPane(const Control& parent, const QRect& frame)
 
 Control Control::createRadioButton(const Control& parent, const QRect& frame)
 {
-    return parent ? Place(new RadioButton(As(parent)), frame) : Control();
+    if (!parent)
+        return {};
+    const auto earlier = As(parent)->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    auto* radio = new RadioButton(As(parent));
+    if (!earlier.isEmpty())
+        QWidget::setTabOrder(earlier.last(), radio);
+    return Place(radio, frame);
 }
 
 void Control::dispose() const

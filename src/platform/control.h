@@ -51,7 +51,7 @@ public:
     // Making and finding controls. A new control is visible and belongs to its parent.
 
     static Control createUserPane(const Control& parent, const QRect& frame);
-    /// Clicking turns it on; turning the others off is up to its dialog.
+    /// Clicking turns it on; turning the others off is up to its dialog. Tab reaches it after its siblings.
     static Control createRadioButton(const Control& parent, const QRect& frame);
     void dispose() const;
 
