@@ -8,8 +8,6 @@
 namespace corvane {
 
 struct RGBColor {
-    static constexpr std::uint16_t kFull = 65535;
-
     std::uint16_t red = 0;
     std::uint16_t green = 0;
     std::uint16_t blue = 0;

@@ -2,12 +2,10 @@
 #pragma once
 
 #include "common/modal_dialog.h"
+#include "finishing/job_paper.h"
 #include "model/finishing.h"
 
 namespace corvane {
-
-/// The job's paper cannot be finished that way. The user has been told, and nothing has changed.
-constexpr OSStatus kPaperRefusedErr = FourCC("?\?\?\?").toInt();
 
 // Each of these sets the kind and its own position, and clears the positions of the other finishings.
 DialogResult RunModal1StapleFinishingDialog(const Bundle& bundle, FinishingSettings& settings);

@@ -16,6 +16,8 @@ FinishingKind FamilyOf(int position);
 std::optional<Place> PlaceOf(int position);
 /// The family's code for that place, or kPositionCleared when it has none.
 int PositionAt(FinishingKind family, Place place);
+/// The family's edges that meet in a corner, or its corners at the ends of an edge.
+std::vector<int> AdjacentPositions(FinishingKind family, Place place);
 
 /// The corner of the one staple, else the edge of the two, else that of the centre staple: the first of them
 /// that holds a position of its family, whatever the finishing kind. Otherwise kPositionCleared.
@@ -27,6 +29,7 @@ std::vector<int> InstalledPositions(FinishingKind family);
 /// `holes` is a code of FinishingSettings::holePunchCount.
 bool HolePunchInstalled(int holes);
 bool ZFoldHalfSheetInstalled();
+bool BookletFolderInstalled();
 
 // The names and pictures below are empty for a code that has none.
 

@@ -1,0 +1,65 @@
+#include "finishing/trim_limits.h"
+
+#include "model/finishing.h"
+#include "platform/standard_dialogs.h"
+
+#include <algorithm>
+
+namespace corvane {
+namespace {
+
+constexpr double kMillimetersPerInch = 25.4;
+constexpr double kMillimetersPerPoint = 0.352777778;
+
+constexpr double kWidestCutMm = 20;
+constexpr double kNarrowestCutMm = 2;
+/// Far beyond any sheet, and well within what the ticket's hundredths of a millimetre can hold.
+constexpr double kLongestBookletMm = 100'000;
+
+constexpr double kStep = 0.01;
+
+} // namespace
+
+std::optional<TrimLimits> TrimLimits::forPaper(double lengthPoints)
+{
+    const double foldedMm = lengthPoints * kMillimetersPerPoint / 2;
+    if (foldedMm > kWidestCutMm && foldedMm < kLongestBookletMm)
+        return TrimLimits{foldedMm - kWidestCutMm, foldedMm - kNarrowestCutMm};
+    return std::nullopt;
+}
+
+TrimLimits TrimLimits::in(int units) const
+{
+    return {minimum / MillimetersPer(units), maximum / MillimetersPer(units)};
+}
+
+bool TrimLimits::contains(double length) const
+{
+    return length >= minimum - kStep && length <= maximum + kStep;
+}
+
+double TrimLimits::step(double length, ControlPart arrow) const
+{
+    const bool up = arrow == ControlPart::UpButton;
+    length += up ? kStep : -kStep;
+    if (up ? length > maximum : length < minimum)
+        Beep();
+    // Coming from outside, the length lands a whole unit inside, as far as the limits leave room for that.
+    else if (length < minimum)
+        length = minimum + 1;
+    else if (length > maximum)
+        length = maximum - 1;
+    return std::clamp(length, minimum, maximum);
+}
+
+QString TrimLimits::text() const
+{
+    return Format("%3.2f - %3.2f", minimum, maximum);
+}
+
+double MillimetersPer(int units)
+{
+    return units == kTrimUnitsInches ? kMillimetersPerInch : 1;
+}
+
+} // namespace corvane
