@@ -8,6 +8,8 @@
 namespace corvane {
 
 struct RGBColor {
+    static constexpr std::uint16_t kFull = 65535;
+
     std::uint16_t red = 0;
     std::uint16_t green = 0;
     std::uint16_t blue = 0;

@@ -2,11 +2,10 @@
 
 #include "common/keys.h"
 #include "common/ppd.h"
+#include "model/stock.h"
 
 namespace corvane {
 namespace {
-
-constexpr auto kStockSizeKey = "Size";
 
 bool IsDuplexValue(int value)
 {
@@ -28,7 +27,7 @@ void WritePaperSize(Ticket& ticket, int paperSize)
     if (!stock)
         return;
     const bool forced = paperSize != kPrinterDefaultValue;
-    stock->set(kStockSizeKey, forced ? Value(paperSize) : Value());
+    stock->set(stock_keys::Size, forced ? Value(paperSize) : Value());
     ticket.writer(ticket.creatorOf(keys::JobLevelStock)).set(keys::JobLevelStock, *stock);
     ticket.writer(creators::K).set(keys::BookletForceNewSize, forced);
 }
@@ -38,6 +37,19 @@ void WritePaperSize(Ticket& ticket, int paperSize)
 bool HasBookletLayout(const Ticket& ticket)
 {
     return ticket[keys::BookletLayout].boolean().value_or(false);
+}
+
+std::optional<bool> SpecialPagesAllowBooklet(const Ticket& ticket)
+{
+    for (const QString key : {keys::ExceptionList, keys::InsertList, keys::FrontCover, keys::BackCover}) {
+        const std::optional<Array> pages = ticket[key].array();
+        if (!pages)
+            continue;
+        if (key == keys::FrontCover)
+            return true;
+        return pages->isEmpty() ? std::nullopt : std::optional(false);
+    }
+    return true;
 }
 
 void SetBookletLayout(Ticket& ticket, bool on)
@@ -71,7 +83,7 @@ void ReadBookletLayout(const Ticket& ticket, FinishingSettings& settings)
     settings.creep = ticket[keys::Creep].integer().value_or(kDefaultCreep);
     const auto stock = ticket[keys::JobLevelStock].dictionary();
     if (stock && ticket[keys::BookletForceNewSize].boolean().value_or(false))
-        settings.bookletPaperSize = (*stock)[kStockSizeKey].integer().value_or(settings.bookletPaperSize);
+        settings.bookletPaperSize = (*stock)[stock_keys::Size].integer().value_or(settings.bookletPaperSize);
 }
 
 void WriteBookletLayout(Ticket& ticket, const FinishingSettings& settings)

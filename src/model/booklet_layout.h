@@ -12,6 +12,9 @@ inline int gSavedDuplexValue = 0;
 
 bool HasBookletLayout(const Ticket& ticket);
 
+/// The first of the special-page items that is a list decides, and an empty one decides nothing.
+std::optional<bool> SpecialPagesAllowBooklet(const Ticket& ticket);
+
 /// The way to write keys::BookletLayout. Going from off to on remembers the ticket's two-sided value, and
 /// going from on to off puts it back. Call it before forcing two-sided printing for the booklet.
 void SetBookletLayout(Ticket& ticket, bool on);

@@ -25,7 +25,7 @@ constexpr int kCoverBlank = 1, kCoverPrintSide1 = 2, kCoverPrintSide2 = 3, kCove
 constexpr int kBeforeFirstPage = 0;
 
 /// Tells the pages of all lists apart while they move. Always positive, and never given out twice.
-using PageID = qint64;
+using PageID = int;
 
 class SpecialPage {
 public:

@@ -28,7 +28,8 @@ constexpr auto CustomComment = "CustomComment";
 constexpr auto Source = "Source";
 } // namespace stock_keys
 
-constexpr int kSourcePostPrintInserter = 10;
+/// The other sources are the trays of the PPD.
+constexpr int kSourceAutomatic = 0, kSourcePostPrintInserter = 10;
 
 /// The weights that the printer takes.
 constexpr int kLightestGsm = 60, kHeaviestGsm = 300;

@@ -2,6 +2,7 @@
 
 #include "common/ppd.h"
 #include "common/setting_map.h"
+#include "common/units.h"
 #include "controls/spin_control.h"
 #include "platform/standard_dialogs.h"
 #include "platform/system.h"
@@ -23,7 +24,6 @@ constexpr ControlID kUnitsRadioGroup{"KPDE", 1010};
 
 constexpr FourCC kUnitsCommand = "UNIT";
 
-constexpr double kPointsPerInch = 72;
 constexpr double kCentimetersPerInch = 2.54;
 
 /// The arrows count in steps: hundredths of an inch, or tenths of a millimetre.

@@ -12,6 +12,7 @@ constexpr OSStatus kInputOutputErr = -36;
 constexpr OSStatus kFileNotFoundErr = -43;
 constexpr OSStatus paramErr = -50;
 constexpr OSStatus kNoContextErr = -9530;
+constexpr OSStatus kKeyNotFoundErr = -9589;
 constexpr OSStatus kNibNotFoundErr = -10960;
 constexpr OSStatus kWindowNotFoundErr = -10962;
 constexpr OSStatus kControlNotFoundErr = -30584;
