@@ -2,6 +2,7 @@
 
 #include "common/control_utilities.h"
 #include "common/images.h"
+#include "common/keys.h"
 #include "common/layout.h"
 #include "common/panel.h"
 #include "image_options/full_color_setup_dialog.h"
@@ -107,14 +108,15 @@ OSStatus ImageOptionsPanel::Sync(PrintSession& session, bool reinitialize)
     if (!ticket)
         return kInvalidParameterErr;
 
-    if (reinitialize) {
-        context_ = ReadImageOptions(*ticket);
-        RestoreUIValuesFromData();
-    } else {
+    if (!reinitialize) {
         SaveUIValuesToData();
         WriteImageOptions(context_, *ticket);
+        return noErr;
     }
-    return noErr;
+    context_ = ReadImageOptions(*ticket);
+    RestoreUIValuesFromData();
+    // The status is that of the last look-up; the panel has been loaded either way.
+    return ticket->contains(keys::HalftoneScreen) ? noErr : kKeyNotFoundErr;
 }
 
 OSStatus ImageOptionsPanel::Open()

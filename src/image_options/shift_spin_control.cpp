@@ -1,5 +1,7 @@
 #include "image_options/shift_spin_control.h"
 
+#include "common/units.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,7 +16,7 @@ struct ShiftLimit {
 
 constexpr ShiftLimit kHorizontalLimit{1921, 4880};
 constexpr ShiftLimit kVerticalLimit{1259, 3200};
-constexpr double kTenthsMmPerHundredthInch = 2.54;
+constexpr double kTenthsMmPerHundredthInch = kMillimetersPerInch / 10;
 
 } // namespace
 

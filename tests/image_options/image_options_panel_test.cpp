@@ -47,10 +47,10 @@ protected:
 
     ~ImageOptionsPanelTest() override { panel->Terminate(context, noErr); }
 
-    void reload(const Dictionary& items)
+    OSStatus reload(const Dictionary& items)
     {
         ticket() = Ticket(items);
-        EXPECT_EQ(panel->Sync(context, &session, true), noErr);
+        return panel->Sync(context, &session, true);
     }
 
     Dictionary written()
@@ -84,12 +84,12 @@ TEST_F(ImageOptionsPanelTest, WritesBackWhatItReadWhetherOpenedOrNot)
 TEST_F(ImageOptionsPanelTest, AReloadLeavesNothingBehind)
 {
     panel->Open(context);
-    reload({{keys::FullColorOptions, Dictionary()}});
+    EXPECT_EQ(reload({{keys::FullColorOptions, Dictionary()}}), kKeyNotFoundErr);
     EXPECT_FALSE((pane[{"KPDE", 2103}].isChecked()));
     EXPECT_EQ((pane[{"KPDE", 1002}].text()), "Printer Default");
     EXPECT_EQ(written(), kUntouched);
 
-    reload(kImported);
+    EXPECT_EQ(reload(kImported), noErr);
     EXPECT_TRUE((pane[{"KPDE", 2103}].isChecked()));
     EXPECT_EQ(written(), kImported);
 }
