@@ -4,6 +4,7 @@
 #include "common/keys.h"
 #include "common/localization.h"
 #include "common/pde.h"
+#include "model/booklet_layout.h"
 
 namespace corvane {
 namespace {
@@ -27,17 +28,6 @@ constexpr ControlID kSquareFoldPane{"KPDE", 1621};
 constexpr int kWidestGutter = 216;
 constexpr int kMostCreep = 10;
 constexpr int kCreepDecimals = 1;
-
-/// The first of the items that is a list decides.
-bool SpecialPagesRuleOutBooklet(const Ticket& ticket)
-{
-    for (const std::string_view key :
-         {keys::ExceptionList, keys::InsertList, keys::FrontCover, keys::BackCover}) {
-        if (const auto pages = ticket[key.data()].array())
-            return key != keys::FrontCover && !pages->isEmpty();
-    }
-    return false;
-}
 
 } // namespace
 
@@ -85,7 +75,7 @@ void BookletCreationContext::InitializeUI(bool stapled)
     layouts_.add(dialog_[kLayoutRadio], kBookletLayoutOn);
 
     const Ticket* ticket = GetCurrentPrintSettings();
-    const bool ruledOut = stapled || (ticket && SpecialPagesRuleOutBooklet(*ticket));
+    const bool ruledOut = stapled || (ticket && !SpecialPagesAllowBooklet(*ticket).value_or(true));
     for (const ControlID radio : {kFoldRadio, kFoldAndStapleRadio, kLayoutRadio})
         dialog_[radio].setEnabled(!ruledOut);
     if (ticket)

@@ -1,5 +1,6 @@
 #include "finishing/trim_limits.h"
 
+#include "common/units.h"
 #include "model/finishing.h"
 #include "platform/standard_dialogs.h"
 
@@ -8,8 +9,7 @@
 namespace corvane {
 namespace {
 
-constexpr double kMillimetersPerInch = 25.4;
-constexpr double kMillimetersPerPoint = 0.352777778;
+constexpr double kMillimetersPerPoint = kMillimetersPerInch / kPointsPerInch;
 
 constexpr double kWidestCutMm = 20;
 constexpr double kNarrowestCutMm = 2;
@@ -17,6 +17,7 @@ constexpr double kNarrowestCutMm = 2;
 constexpr double kLongestBookletMm = 100'000;
 
 constexpr double kStep = 0.01;
+constexpr double kRoundingError = 1e-6;
 
 } // namespace
 
@@ -42,12 +43,12 @@ double TrimLimits::step(double length, ControlPart arrow) const
 {
     const bool up = arrow == ControlPart::UpButton;
     length += up ? kStep : -kStep;
-    if (up ? length > maximum : length < minimum)
-        Beep();
     // Coming from outside, the length lands a whole unit inside, as far as the limits leave room for that.
-    else if (length < minimum)
+    if (up ? length > maximum + kRoundingError : length < minimum - kRoundingError)
+        Beep();
+    else if (up && length < minimum - kRoundingError)
         length = minimum + 1;
-    else if (length > maximum)
+    else if (!up && length > maximum + kRoundingError)
         length = maximum - 1;
     return std::clamp(length, minimum, maximum);
 }

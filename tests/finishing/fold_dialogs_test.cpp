@@ -150,6 +150,8 @@ TEST_F(Trim, ArrowsStepByHundredthsWithinTheLimits)
         click KPDE 5101
         up KPDE 5104
         expect KPDE 5103 is 119.71
+        down KPDE 5104
+        expect KPDE 5103 is 119.70
         type KPDE 5103 3
         up KPDE 5104
         expect KPDE 5103 is 120.70
