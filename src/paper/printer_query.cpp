@@ -74,6 +74,8 @@ IPPMessage MediaDatabaseRequest(const QString& host)
 /// reconnects where no stop can reach it.
 http_status_t Post(http_t* connection, ipp_t* request)
 {
+    // This also fills in the field "Host".
+    httpClearFields(connection);
     httpSetField(connection, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
     httpSetLength(connection, ippLength(request));
     if (httpPost(connection, "/") != 0 || ippWrite(connection, request) != IPP_STATE_DATA)
@@ -104,7 +106,7 @@ IPPMessage Ask(const PrinterAddress& printer, http_encryption_t encryption, cons
     const Connection connection = Connect(printer, encryption, stop, patience);
     if (!connection) {
         if (!stop.stop_requested())
-            perror("Unable to connect to server");
+            Log(Format("Unable to connect to server: %@\n", cupsLastErrorString()));
         return nullptr;
     }
     const Interruption interruption(connection.get(), stop);

@@ -15,7 +15,7 @@ using Attribute = PaperRow::Attribute;
 
 QString TextOf(const Bundle& bundle, SettingRows map, int value)
 {
-    return value == kPrinterDefaultValue ? bundle.localized("PrinterDefault"_key)
+    return value == kPrinterDefaultValue ? bundle.localized(UnsetValueKey(JobContext::Job))
                                          : LocalizedTextForTicketValue(bundle, map, value);
 }
 
