@@ -5,6 +5,7 @@
 #include "common/layout.h"
 #include "common/ppd.h"
 #include "common/utilities.h"
+#include "paper/printer_worker.h"
 #include "platform/help.h"
 #include "platform/property_list.h"
 #include "shell/installed_features.h"
@@ -163,6 +164,7 @@ OSStatus PanteoContext::Open()
 {
     handlersWhileOpen_ = On<CommandEvent>(
         parentPane_.window(), [this](const CommandEvent& command) { return handleCommand(command); });
+    startWorker();
     if (!std::exchange(opened_, true)) {
         images_.emplace(bundle_.resourcePath());
         loadView();
@@ -172,6 +174,20 @@ OSStatus PanteoContext::Open()
         panel.table.Open(panel.context);
     selectPanel(gSelectedPanel);
     return noErr;
+}
+
+/// At every Open, since choosing another pane of the print dialog closes this one and with it the worker.
+void PanteoContext::startWorker()
+{
+    const Window window = parentPane_.window();
+    handlersWhileOpen_ += OnCustom(window, kQueryEndedEvent, [] {
+        RefillPrinterStockLibraryList();
+        return noErr;
+    });
+    const auto printer =
+        session_ ? PrinterAddressFromDeviceURI(session_->currentPrinter.deviceURI) : std::nullopt;
+    if (printer)
+        MySpawnThread(bundle_, *printer, window);
 }
 
 void PanteoContext::loadView()
@@ -197,6 +213,7 @@ OSStatus PanteoContext::Close()
 {
     for (const PanelEntry& panel : panels_)
         panel.table.Close(panel.context);
+    MyRemoveThread();
     handlersWhileOpen_.clear();
     return noErr;
 }
@@ -205,6 +222,7 @@ OSStatus PanteoContext::Terminate(OSStatus status)
 {
     for (const PanelEntry& panel : panels_)
         panel.table.Terminate(panel.context, status);
+    MyRemoveThread();
     gContext = nullptr;
     PPDCloseCurrent();
     UnloadInstallableOptions();

@@ -35,6 +35,7 @@ private:
     void LoadBuiltInPanels();
     void installDialogHandlers();
     OSStatus createPanes();
+    void startWorker();
     void loadView();
 
     void selectPanel(int index);
