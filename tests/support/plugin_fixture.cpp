@@ -50,7 +50,8 @@ testing::AssertionResult PlugInTest::play(const QString& scenario, const std::fu
                       .bundles = {bundle},
                       .ticket = [this] { return ticket().items(); },
                       .hooks = hooks,
-                      .variables = {{"BUILD", BuildPath(".")}, {"HOME", home.path()}}};
+                      .variables = {{"BUILD", BuildPath(".")}, {"HOME", home.path()}},
+                      .patienceMs = patienceMs};
     const auto failure = PlayScenario(scenario, stage);
     if (!failure)
         return testing::AssertionSuccess();

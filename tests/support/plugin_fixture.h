@@ -32,6 +32,8 @@ protected:
     PrintSession session;
     /// For the scenario's `call NAME`.
     QMap<QString, std::function<void()>> hooks;
+    /// How long a step waits for its target.
+    int patienceMs = Stage().patienceMs;
 
 private:
     ImageImportManager images_;

@@ -1,0 +1,176 @@
+#include "common/setting_maps.h"
+#include "paper/media_database.h"
+#include "test_printers.h"
+
+namespace corvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kUnset = kPrinterDefaultValue;
+
+using Member = std::pair<const char*, std::variant<const char*, int>>;
+
+/// The paper of a reply whose only collection has these members.
+Stock StockOf(const std::vector<Member>& members)
+{
+    const IPPMessage reply(ippNew()), media(ippNew());
+    for (const auto& [name, value] : members) {
+        if (const auto* text = std::get_if<const char*>(&value))
+            ippAddString(media.get(), IPP_TAG_ZERO, IPP_TAG_KEYWORD, name, nullptr, *text);
+        else
+            ippAddInteger(media.get(), IPP_TAG_ZERO, IPP_TAG_INTEGER, name, std::get<int>(value));
+    }
+    ippAddCollection(reply.get(), IPP_TAG_PRINTER, "media-col-database", media.get());
+    return StocksFromPrinterReply(reply.get()).value().at(0);
+}
+
+TEST(PrinterAddress, IsTheHostAloneWithThePortOfIPPAndHTTP)
+{
+    const std::pair<QString, std::optional<PrinterAddress>> cases[] = {
+        {"ipp://printer:8631/ipp/print", PrinterAddress{"printer", 8631}},
+        {"HTTPS://ann:p@ss:1@printer:443", PrinterAddress{"printer", 443}},
+        {"ipps://[fe80::1]:632/", PrinterAddress{"fe80::1", 632}},
+        {"http://printer/a queue", PrinterAddress{"printer"}},
+        {"ipp://printer:99999/", PrinterAddress{"printer"}},
+        {"socket://10.0.0.7:9100", PrinterAddress{"10.0.0.7"}},
+        {"lpd://ann@printer?timeout=5", PrinterAddress{"printer"}},
+        {"PaP://zone/printer", std::nullopt},
+        {"file:/printer", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [uri, address] : cases)
+        EXPECT_EQ(PrinterAddressFromDeviceURI(uri), address) << qPrintable(uri);
+}
+
+TEST(MediaDatabase, TurnsMembersIntoAttributes)
+{
+    const Member odd{"media-type", "odd"}, three{"media-order-count", 3};
+    const std::pair<std::vector<Member>, Dictionary> cases[] = {
+        {{{"media-color", "Goldenrod"}}, {{"Color", 8}}},
+        {{{"media-color", "custom7"}}, {{"Color", 21}}},
+        {{{"media-color", "sea-green"}}, {{"Color", 10}, {"CustomColor", "sea-green"}}},
+        {{{"media-type", "stationery"}, {"media-pre-printed", "letter-head"}, three}, {{"Type", 1}}},
+        {{odd, {"media-pre-printed", "letter-head"}, {"media-recycled", "none"}}, {{"Type", 14}}},
+        {{odd, {"media-pre-printed", "blank"}, {"media-recycled", "none"}, three}, {{"Type", 10}}},
+        {{odd, three}, {{"Type", 6}, {"Modulus", 3}}},
+        {{odd}, {{"Type", 7}, {"CustomType", "odd"}}},
+        {{{"media-type", "pre-cut-tabs"}}, {{"Type", 4}}},
+        {{{"media-pre-printed", "pre-printed"}, three}, {}},
+        {{{"media-hole-count", 0}}, {{"Punched", 1}}},
+        {{{"media-hole-count", 1}}, {}},
+        {{{"media-hole-count", 2}}, {{"Punched", 2}}},
+        {{{"media-hole-count", 4}}, {{"Punched", 2}}},
+        {{{"media-hole-count", 5}}, {}},
+        {{{"media-weight-metric", 0}}, {}},
+        {{{"media-front-coating", "glossy"}}, {{"SidesCoated", 2}, {"kCoatingType", 1}}},
+        {{{"media-front-coating", "none"}, {"media-back-coating", "matte"}},
+         {{"SidesCoated", 2}, {"kCoatingType", 5}}},
+        {{{"media-front-coating", "waxed"}, {"media-back-coating", "satin"}},
+         {{"SidesCoated", 3}, {"kCoatingType", kUnset}}},
+        {{{"media-front-coating", "none"}, {"media-back-coating", "NONE"}},
+         {{"SidesCoated", 1}, {"kCoatingType", kUnset}}},
+        {{{"media-front-coating", "none"}}, {}},
+        // The last of two counts; another spelling or another type of value does not count at all.
+        {{{"media-key", "first"}, {"media-key", "last"}, {"Media-Key", "other"}, {"media-key", 7}},
+         {{"CustomName", "last"}}},
+        {{{"media-color", 3},
+          {"media-hole-count", "none"},
+          {"media-weight-metric", "80"},
+          {"media-size", "a4"}},
+         {}},
+    };
+    for (auto [members, expected] : cases) {
+        if (!expected.contains("Type"))
+            expected.set("Type", kUnset);
+        EXPECT_EQ(StockOf(members).asTicket(), expected);
+    }
+}
+
+TEST(MediaDatabase, MatchesSizesWithinFivePoints)
+{
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    const std::array<int, 3> cases[] = {
+        {21000, 29700, kStockSizeA4}, {21590, 27940, kStockSizeLetter}, {21766, 27940, kStockSizeLetter},
+        {21767, 27940, kUnset},       {29700, 21000, kUnset},           {22900, 27900, kStockSize9x11},
+        {20300, 26700, 83},           {0, 0, kStockSizeCustom},         {kLargest, -kLargest, kUnset},
+    };
+    for (const auto& [width, length, size] : cases)
+        EXPECT_EQ(GetSizeForStockDimensions(width, length), size) << width << " x " << length;
+}
+
+TEST(PrinterQuery, FetchesThePapersOfARealPrinter)
+{
+    const RealPrinter printer(R"({
+        MEMBER name media-key "Büro A4" MEMBER text media-description "Everyday" MEMBER keyword media-color blue
+        MEMBER keyword media-type stationery MEMBER integer media-weight-metric 80 MEMBER text media-info "Shelf 3"
+        MEMBER collection media-size { MEMBER integer x-dimension 21000 MEMBER integer y-dimension 29700 }
+    },{
+        MEMBER keyword media-key Roll
+        MEMBER collection media-size { MEMBER rangeOfInteger x-dimension 100-200 MEMBER rangeOfInteger y-dimension 100-200 }
+    })");
+    std::vector<Stock> stocks(5);
+    ASSERT_EQ(RetrievePrinterStockLibrary({"localhost", printer.port()}, stocks), noErr);
+    ASSERT_EQ(stocks.size(), 2);
+    EXPECT_EQ(stocks[0].asTicket(), Dictionary({{"CustomName", "Büro A4"},
+                                                {"Description", "Everyday"},
+                                                {"Color", 2},
+                                                {"Type", 1},
+                                                {"Weight", 80},
+                                                {"CustomComment", "Shelf 3"},
+                                                {"Size", 4}}));
+    EXPECT_EQ(stocks[1].asTicket(), Dictionary({{"CustomName", "Roll"}, {"Type", kUnset}}));
+    EXPECT_EQ(stocks[1].coatingType(), kUnset);
+}
+
+TEST(PrinterQuery, AsksOnceForTheMediaDatabase)
+{
+    const ScriptedPrinter printer(HTTPReply(IPPReply({})));
+    std::vector<Stock> stocks(1);
+    ASSERT_EQ(RetrievePrinterStockLibrary(printer.address(), stocks), noErr);
+    EXPECT_TRUE(stocks.empty());
+
+    ASSERT_EQ(printer.requests().size(), 1);
+    const QByteArray sent = printer.requests().first();
+    EXPECT_TRUE(sent.startsWith("POST / "));
+    const IPPMessage request = ParseIPPMessage(sent.mid(sent.indexOf("\r\n\r\n") + 4));
+    EXPECT_EQ(ippGetOperation(request.get()), IPP_OP_GET_PRINTER_ATTRIBUTES);
+    EXPECT_EQ(ippGetRequestId(request.get()), 1);
+    QStringList attributes;
+    for (auto* each = ippFirstAttribute(request.get()); each; each = ippNextAttribute(request.get()))
+        attributes += QString("%1=%2").arg(ippGetName(each), ippGetString(each, 0, nullptr));
+    EXPECT_THAT(attributes, testing::ElementsAre("attributes-charset=utf-8", "attributes-natural-language=en",
+                                                 "printer-uri=http://127.0.0.1",
+                                                 "document-format=application/octet-stream",
+                                                 "requested-attributes=media-col-database"));
+}
+
+TEST(PrinterQuery, AnythingButASuccessFailsAndKeepsTheEarlierPapers)
+{
+    const QByteArray papers = IPPReply({"A", "B"});
+    const std::optional<QByteArray> answers[] = {
+        std::nullopt,
+        "",
+        "220 mail.example ready\r\n",
+        HTTPReply("<html>Printer</html>"),
+        HTTPReply(papers.chopped(9)),
+        HTTPReply(papers).chopped(9),
+        HTTPReply(papers, "301 Moved Permanently"),
+        HTTPReply(papers, "401 Unauthorized"),
+        HTTPReply(IPPReply({"A"}, IPP_STATUS_ERROR_NOT_FOUND)),
+        HTTPReply(IPPReply({"A"}, static_cast<ipp_status_t>(0xFFFF))),
+    };
+    std::vector<Stock> stocks(3);
+    for (const auto& answer : answers) {
+        const ScriptedPrinter printer(answer);
+        EXPECT_EQ(
+            RetrievePrinterStockLibrary(printer.address(), stocks, {}, answer ? kPrinterPatience : 200ms),
+            kPrinterConnectionErr)
+            << testing::PrintToString(answer);
+    }
+    EXPECT_EQ(RetrievePrinterStockLibrary(RefusingPrinter().address(), stocks), kPrinterConnectionErr);
+    EXPECT_EQ(stocks.size(), 3);
+}
+
+} // namespace
+} // namespace corvane

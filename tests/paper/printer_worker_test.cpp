@@ -1,0 +1,142 @@
+#include "paper/printer_worker.h"
+#include "paper/stock_library_lists.h"
+#include "support/plugin_fixture.h"
+#include "test_printers.h"
+
+#include <QElapsedTimer>
+
+namespace corvane {
+namespace {
+
+using testing::ElementsAre;
+
+/// Notes the worker's events that reach a window.
+class Listener {
+public:
+    Listener(const Bundle& bundle, QStringList& heard, const QString& name)
+        : window(bundle, "StockLibrary", "Custom")
+    {
+        handlers_ += OnCustom(window, kTickEvent, [&heard, name] { heard += name + " tick"; });
+        handlers_ += OnCustom(window, kQueryEndedEvent, [&heard, name] {
+            heard += name + (gPrinterStockBiDiStatus == QueryState::Done ? " done" : " failed");
+        });
+    }
+
+    const NibWindow window;
+
+private:
+    EventHandlers handlers_;
+};
+
+class PrinterWorker : public PlugInTest {
+protected:
+    ~PrinterWorker() override
+    {
+        MyRemoveThread();
+        gPrinterStockListParams.reset();
+        gPrinterStockLibraryList.reset();
+    }
+
+    void start() { MySpawnThread(bundle, printer.address(), shell.window); }
+    bool hears(int count)
+    {
+        return Eventually([&] { return heard.size() >= count; });
+    }
+    bool printerWasAsked(int count)
+    {
+        return Eventually([&] { return printer.requests().size() == count; });
+    }
+
+    QStringList heard;
+    Listener shell{bundle, heard, "shell"};
+    Listener dialog{bundle, heard, "dialog"};
+    ScriptedPrinter printer;
+};
+
+TEST_F(PrinterWorker, AnswersInOrderAndKeepsThePapersThroughAFailure)
+{
+    start();
+    SendMessageToThread(WorkerRequest::ReportState, dialog.window);
+    ASSERT_TRUE(printerWasAsked(1));
+    EXPECT_EQ(gPrinterStockBiDiStatus, QueryState::Querying);
+    printer.offer({"B", "A"});
+    ASSERT_TRUE(hears(2));
+
+    printer.answerWith("nonsense");
+    for (const auto request : {WorkerRequest::Query, WorkerRequest::ReportState, WorkerRequest::Tick})
+        SendMessageToThread(request, dialog.window);
+    ASSERT_TRUE(hears(5));
+    EXPECT_EQ(gPrinterStockBiDiStatus, QueryState::Failed);
+    RefillPrinterStockLibraryList();
+    EXPECT_FALSE(gPrinterStockLibraryList);
+
+    QElapsedTimer clock;
+    clock.start();
+    SendMessageToThread(WorkerRequest::DelayedSuccess);
+    ASSERT_TRUE(hears(6));
+    EXPECT_GE(clock.elapsed(), 2000);
+    EXPECT_THAT(heard, ElementsAre("shell done", "dialog done", "dialog failed", "dialog failed",
+                                   "dialog tick", "shell done"));
+    EXPECT_THAT(gPrinterStockListParams.value(), ElementsAre(testing::Property(&Stock::customName, "B"),
+                                                             testing::Property(&Stock::customName, "A")));
+}
+
+TEST_F(PrinterWorker, StartsAgainForRequestsThatFollowItsEnd)
+{
+    start();
+    SendMessageToThread(WorkerRequest::End);
+    SendMessageToThread(WorkerRequest::ReportState, dialog.window);
+    SendMessageToThread(WorkerRequest::End);
+    printer.answerWith("nonsense");
+    ASSERT_TRUE(hears(2));
+
+    printer.offer({"A"});
+    SendMessageToThread(WorkerRequest::Query, dialog.window);
+    ASSERT_TRUE(hears(3));
+    EXPECT_THAT(heard, ElementsAre("shell failed", "dialog failed", "dialog done"));
+}
+
+TEST_F(PrinterWorker, DropsTheAnswerForAWindowThatIsGone)
+{
+    start();
+    SendMessageToThread(WorkerRequest::Query, Listener(bundle, heard, "gone").window);
+    SendMessageToThread(WorkerRequest::ReportState, dialog.window);
+    printer.offer({"A"});
+    ASSERT_TRUE(hears(2));
+    EXPECT_THAT(heard, ElementsAre("shell done", "dialog done"));
+}
+
+TEST_F(PrinterWorker, EndsAtOnceInEveryState)
+{
+    const auto threads = [] { return QDir("/proc/self/task").count(); };
+    const std::function<void()> states[] = {
+        [] {},
+        [&] { ASSERT_TRUE(printerWasAsked(1)); },
+        [&] {
+            printer.offer({});
+            for (int i = 0; i < 30; ++i)
+                SendMessageToThread(WorkerRequest::DelayedSuccess);
+            ASSERT_TRUE(hears(1));
+        },
+    };
+    QTest::qWait(1);
+    const auto threadsBefore = threads();
+    for (const auto& reach : states) {
+        start();
+        reach();
+        heard.clear();
+        MyRemoveThread();
+        EXPECT_EQ(gPrinterStockBiDiStatus, QueryState::Idle);
+        // Sooner than the printer's silence or the delays would end the thread.
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return threads() <= threadsBefore; }, kPrinterPatience.count() / 2));
+
+        SendMessageToThread(WorkerRequest::ReportState);
+        QTest::qWait(50);
+        EXPECT_THAT(heard, testing::IsEmpty());
+        EXPECT_EQ(gPrinterStockBiDiStatus, QueryState::Idle);
+    }
+}
+
+} // namespace
+} // namespace corvane

@@ -1,0 +1,203 @@
+// Printers on the loopback interface, each on a port of its own: a real one, and some that misbehave.
+#pragma once
+
+#include "paper/printer_query.h"
+#include "platform/files.h"
+#include "support/test_support.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/prctl.h>
+
+#include <csignal>
+#include <mutex>
+#include <thread>
+
+namespace corvane {
+
+/// Runs the event loop until the condition holds. Patient enough for a machine under load.
+inline bool Eventually(const std::function<bool()>& condition)
+{
+    return QTest::qWaitFor(condition, 60'000);
+}
+
+/// Holds a port without listening on it.
+class RefusingPrinter {
+public:
+    RefusingPrinter()
+    {
+        const int on = 1;
+        setsockopt(socket_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        socklen_t size = sizeof address_;
+        EXPECT_EQ(bind(socket_, socketAddress(), size), 0);
+        getsockname(socket_, socketAddress(), &size);
+    }
+    RefusingPrinter(const RefusingPrinter&) = delete;
+    RefusingPrinter& operator=(const RefusingPrinter&) = delete;
+    ~RefusingPrinter() { close(socket_); }
+
+    int port() const { return ntohs(address_.sin_port); }
+    PrinterAddress address() const { return {"127.0.0.1", port()}; }
+
+protected:
+    static int NewSocket() { return socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0); }
+    sockaddr* socketAddress() { return reinterpret_cast<sockaddr*>(&address_); }
+
+    const int socket_ = NewSocket();
+
+private:
+    sockaddr_in address_{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
+};
+
+inline QByteArray HTTPReply(const QByteArray& body, const QByteArray& status = "200 OK")
+{
+    return "HTTP/1.1 " + status +
+           "\r\nContent-Type: application/ipp\r\nContent-Length: " + QByteArray::number(body.size()) +
+           "\r\n\r\n" + body;
+}
+
+/// An IPP reply that lists papers of these names.
+inline QByteArray IPPReply(const QStringList& names, ipp_status_t status = IPP_STATUS_OK)
+{
+    const IPPMessage reply(ippNew());
+    ippSetStatusCode(reply.get(), status);
+    for (const QString& name : names) {
+        const IPPMessage media(ippNew());
+        ippAddString(media.get(), IPP_TAG_ZERO, IPP_TAG_NAME, "media-key", nullptr, qUtf8Printable(name));
+        ippAddCollection(reply.get(), IPP_TAG_PRINTER, "media-col-database", media.get());
+    }
+    QByteArray bytes;
+    const ipp_iocb_t append = [](void* context, ipp_uchar_t* buffer, size_t size) -> ssize_t {
+        static_cast<QByteArray*>(context)->append(reinterpret_cast<char*>(buffer), qsizetype(size));
+        return ssize_t(size);
+    };
+    ippWriteIO(&bytes, append, 1, nullptr, reply.get());
+    return bytes;
+}
+
+/// Answers each request with the bytes it was last given and hangs up. Until it has any, it stays silent.
+class ScriptedPrinter : public RefusingPrinter {
+public:
+    explicit ScriptedPrinter(std::optional<QByteArray> answer = {}) : answer_(std::move(answer))
+    {
+        EXPECT_EQ(listen(socket_, SOMAXCONN), 0);
+        server_ = std::jthread([this](const std::stop_token& stop) {
+            while (waitForInput(socket_, stop)) {
+                const int client = accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
+                serve(client, stop);
+                close(client);
+            }
+        });
+    }
+
+    void answerWith(const QByteArray& answer)
+    {
+        const std::scoped_lock lock(mutex_);
+        answer_ = answer;
+    }
+    void offer(const QStringList& names) { answerWith(HTTPReply(IPPReply(names))); }
+
+    QByteArrayList requests() const
+    {
+        const std::scoped_lock lock(mutex_);
+        return requests_;
+    }
+
+private:
+    static constexpr int kPollMs = 10;
+
+    static bool waitForInput(int socket, const std::stop_token& stop)
+    {
+        pollfd input{socket, POLLIN};
+        while (!stop.stop_requested() && poll(&input, 1, kPollMs) <= 0) {
+        }
+        return !stop.stop_requested();
+    }
+
+    void serve(int client, const std::stop_token& stop)
+    {
+        constexpr char kEndOfMessage = IPP_TAG_END;
+        QByteArray request;
+        for (char byte = 0; byte != kEndOfMessage; request += byte) {
+            if (!waitForInput(client, stop) || recv(client, &byte, 1, 0) != 1)
+                return;
+        }
+        std::unique_lock lock(mutex_);
+        requests_ += request;
+        while (!answer_ && !stop.stop_requested()) {
+            lock.unlock();
+            poll(nullptr, 0, kPollMs);
+            lock.lock();
+        }
+        if (answer_)
+            send(client, answer_->data(), answer_->size(), MSG_NOSIGNAL);
+    }
+
+    mutable std::mutex mutex_;
+    std::optional<QByteArray> answer_;
+    QByteArrayList requests_;
+    std::jthread server_;
+};
+
+/// ippeveprinter, with the private system bus that it will not start without.
+class RealPrinter : public RefusingPrinter {
+public:
+    /// `mediaDatabase` is the value of "media-col-database" in the syntax of its attribute files.
+    explicit RealPrinter(const QByteArray& mediaDatabase)
+    {
+        const QString busAddress = "unix:path=" + folder_.filePath("bus");
+        const QString busConfiguration = write("bus.conf", "<busconfig><listen>" + busAddress.toUtf8() +
+                                                               R"(</listen><policy context="default">
+                <allow send_destination="*"/><allow receive_sender="*"/></policy></busconfig>)");
+        start(bus_, "dbus-daemon", {"--nofork", "--print-address", "--config-file", busConfiguration});
+        EXPECT_TRUE(Eventually([this] { return bus_.canReadLine(); }));
+
+        printer_.setEnvironment({"DBUS_SYSTEM_BUS_ADDRESS=" + busAddress, "HOME=" + folder_.path()});
+        const QString papers =
+            write("papers.conf", "ATTR collection media-col-database " + mediaDatabase + '\n');
+        start(printer_, "ippeveprinter",
+              {"-n", "localhost", "-p", QString::number(port()), "-r", "off", "-d", folder_.path(), "-a",
+               papers, "Papers"});
+        EXPECT_TRUE(Eventually([this] { return listens(); })) << printer_.readAllStandardError().data();
+    }
+
+    ~RealPrinter()
+    {
+        for (QProcess* process : {&printer_, &bus_}) {
+            process->kill();
+            process->waitForFinished();
+        }
+    }
+
+private:
+    QString write(const QString& name, const QByteArray& contents) const
+    {
+        EXPECT_FALSE(ReplaceFile(folder_.filePath(name), contents));
+        return folder_.filePath(name);
+    }
+
+    static void start(QProcess& process, const QString& program, const QStringList& arguments)
+    {
+        const QString inSbin = QStandardPaths::findExecutable(program, {"/usr/sbin"});
+        process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        process.start(inSbin.isEmpty() ? program : inSbin, arguments);
+    }
+
+    bool listens()
+    {
+        const int probe = NewSocket();
+        const bool connected = connect(probe, socketAddress(), sizeof(sockaddr_in)) == 0;
+        close(probe);
+        return connected;
+    }
+
+    QTemporaryDir folder_;
+    QProcess bus_;
+    QProcess printer_;
+};
+
+} // namespace corvane
