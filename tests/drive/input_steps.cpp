@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -140,7 +141,7 @@ Action ClickHeader(const Words& words)
         titles += column.title;
     const int position = words.text(2).findIn(titles);
     QHeaderView* header = list.horizontalHeader();
-    header->setOffsetToSectionPosition(position);
+    list.horizontalScrollBar()->setValue(header->sectionPosition(position));
     const int x = header->sectionViewportPosition(position) + header->sectionSize(position) / 2;
     return ClickAt(*header->viewport(), {x, header->height() / 2});
 }
