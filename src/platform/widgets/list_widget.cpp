@@ -113,6 +113,8 @@ ListWidget::ListWidget(QWidget* parent) : QTableView(parent)
 
 ListWidget::~ListWidget()
 {
+    // An event from here would reach a window that is already half gone.
+    changingFromCode_ = true;
     setModel(nullptr);
 }
 
