@@ -10,10 +10,10 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 
