@@ -37,7 +37,6 @@ constexpr FourCC kNameOnlyCommand = "NPrp";
 constexpr FourCC kGrainCommand = "Sgrn";
 constexpr FourCC kFinishCommand = "Sfin";
 
-constexpr int kNoItem = 0;
 constexpr int kNoDescriptionItem = 1;
 constexpr int kLongestName = 255;
 
@@ -71,7 +70,7 @@ public:
 
 private:
     void populate() const;
-    void SyncToUI() const;
+    void SyncToUI();
     void RevertToDefaults();
     OSStatus apply(const CommandEvent& command);
 
@@ -107,12 +106,16 @@ void AttributeEditor::populate() const
         PopulatePopupButtonFromMap(bundle, window_[popup], map, context, command);
 }
 
-void AttributeEditor::SyncToUI() const
+void AttributeEditor::SyncToUI()
 {
+    // OK hands a transparency back as clear, so it must not show another colour meanwhile.
+    if (stock_.type() == kStockTypeTransparency)
+        stock_.setColor(kStockColorClear);
+
     // A pop-up stays blank rather than show something other than the paper's value.
     const auto show = [this](ControlID id, int value) {
-        const Control popup = window_[id];
-        popup.setValue(popup.menu().findValue(value));
+        if (!SetPopupButtonToTicketValue(window_[id], value))
+            window_[id].clearChoice();
     };
     show(kSizePopup, stock_.size());
     show(kColorPopup, stock_.color());
@@ -130,7 +133,7 @@ void AttributeEditor::SyncToUI() const
     if (coated)
         show(kCoatingTypePopup, stock_.coatingType());
     else
-        window_[kCoatingTypePopup].setValue(kNoItem);
+        window_[kCoatingTypePopup].clearChoice();
 
     window_[kPaperPicture].redraw();
 }
@@ -144,9 +147,6 @@ void AttributeEditor::RevertToDefaults()
 OSStatus AttributeEditor::apply(const CommandEvent& command)
 {
     const OSStatus status = StockMenuCommandEventHandler(command, menuData_);
-    // OK hands a transparency back as clear, so it must not show another colour meanwhile.
-    if (stock_.type() == kStockTypeTransparency)
-        stock_.setColor(kStockColorClear);
     // This also puts back a pop-up whose custom value was cancelled.
     SyncToUI();
     return status;
