@@ -152,6 +152,7 @@ void PadPrintDialog::setUpCount(const Count& count)
     // This limits only the length of the text; its value is checked on OK.
     LimitInputLengthAndCharacters(field, 1, count.maximum, DecimalDigitCharacters());
 
+    // The arrows keep a number of their own, which replaces whatever was typed.
     keep(On<TrackEvent>((*this)[count.arrows], [field](const TrackEvent& event) {
         const Control& arrows = event.control;
         const int step = event.part == ControlPart::UpButton ? arrows.increment() : -arrows.increment();
