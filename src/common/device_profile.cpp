@@ -78,7 +78,7 @@ std::optional<Dictionary> KDPGetFeatureSyntax(const Dictionary& feature, SyntaxK
 
 Value KDPGetFeatureProperty(const Dictionary& feature, const QString& property)
 {
-    return DictionaryOf(feature["Properties"])[property];
+    return DictionaryOf(feature[profile_keys::Properties])[property];
 }
 
 std::vector<Dictionary> KDPGetKeywordsWithPropertyAndValue(const Dictionary& feature, const QString& property,
@@ -90,12 +90,12 @@ std::vector<Dictionary> KDPGetKeywordsWithPropertyAndValue(const Dictionary& fea
 std::optional<FeatureDefault> KDPGetFeatureDefaultValue(const Dictionary& feature)
 {
     for (const auto& [keyword, entry] : SyntaxOf(feature, SyntaxKind::Keyword)) {
-        if (DictionaryOf(entry)["Default"].boolean().value_or(false))
+        if (DictionaryOf(entry)[profile_keys::Default].boolean().value_or(false))
             return FeatureDefault{SyntaxKind::Keyword, keyword};
     }
-    if (const Value name = SyntaxOf(feature, SyntaxKind::Name)["Default"]; name.string())
+    if (const Value name = SyntaxOf(feature, SyntaxKind::Name)[profile_keys::Default]; name.string())
         return FeatureDefault{SyntaxKind::Name, name};
-    if (const Value number = SyntaxOf(feature, SyntaxKind::Number)["Default"]; number.real())
+    if (const Value number = SyntaxOf(feature, SyntaxKind::Number)[profile_keys::Default]; number.real())
         return FeatureDefault{SyntaxKind::Number, number};
     return std::nullopt;
 }

@@ -7,6 +7,23 @@
 
 namespace corvane {
 
+/// The keys inside the profile's features, syntaxes and keywords.
+namespace profile_keys {
+constexpr auto ID = "ID";
+constexpr auto Properties = "Properties";
+constexpr auto Default = "Default";
+constexpr auto Minimum = "Minimum";
+constexpr auto Maximum = "Maximum";
+constexpr auto CharacterSet = "CharacterSet";
+constexpr auto Length = "Length";
+/// Properties of a feature: it takes part in the exchange; some of its keywords are written as names.
+constexpr auto VORN = "VORN";
+constexpr auto KeywordsUseNameSyntax = "KeywordsUseNameSyntax";
+/// Properties of a keyword: its text in a Vorn file; that text is a name.
+constexpr auto VORNValue = "VORNValue";
+constexpr auto NameSyntax = "NameSyntax";
+} // namespace profile_keys
+
 /// Loads "Device Profile.plist" of the plug-in's bundle. Without a profile every look-up finds nothing.
 void KDPInitialize();
 void KDPFinalize();

@@ -1,6 +1,7 @@
 #include "shell/shell_items.h"
 
 #include "common/keys.h"
+#include "model/vorn_options.h"
 #include "platform/system.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ ClientInformation ClientInformation::ofThisMachine()
 void WriteShellItems(Ticket& ticket, const ClientInformation& client)
 {
     const Ticket::Writer out = ticket.writer(creators::K);
-    out.set(keys::VORNOptions, Dictionary{{"VORNOptionAll", true}});
+    out.set(keys::VORNOptions, Dictionary{{vorn_option_keys::All, true}});
     out.remove(keys::RotateBooklet180Degrees);
     out.set(keys::ControllerFamily, "Servane");
     out.set(keys::ControllerVersion, "6.0");

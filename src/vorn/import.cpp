@@ -1,0 +1,110 @@
+// Taking the settings of Vorn files into the current job.
+
+#include "common/keys.h"
+#include "common/pde.h"
+#include "model/job_type.h"
+#include "platform/files.h"
+#include "platform/standard_dialogs.h"
+#include "shell/pde_sync.h"
+#include "vorn/importer.h"
+#include "vorn/vorn_dialogs.h"
+#include "vorn/vorn_files.h"
+
+#include <QFileInfo>
+
+namespace corvane {
+
+namespace {
+
+bool IsSecret(const QString& key, const Value& value)
+{
+    if (key == QLatin1String(job_type_keys::SavedJobLocation))
+        return value.string().value_or(QString()).contains('@');
+    return key == QLatin1String(job_type_keys::SecurePrintPassword) ||
+           key == QLatin1String(keys::AccountingUserID) || key == QLatin1String(keys::AccountingAccountID);
+}
+
+/// The value with asterisks for every secret in it. A location counts as one when it may hold a login.
+Value WithoutSecrets(const QString& key, const Value& value)
+{
+    if (IsSecret(key, value))
+        return "********";
+    if (auto array = value.array()) {
+        for (Value& element : *array)
+            element = WithoutSecrets({}, element);
+        return *array;
+    }
+    if (const auto dictionary = value.dictionary()) {
+        Dictionary masked;
+        for (const auto& [memberKey, member] : *dictionary)
+            masked.set(memberKey, WithoutSecrets(memberKey, member));
+        return masked;
+    }
+    return value;
+}
+
+} // namespace
+
+OSStatus VORNImportFileAtPath(const QString& path, Dictionary& items, QString& reason)
+{
+    const auto xml = ReadFile(path, &reason);
+    if (!xml)
+        return kBadFileFormatErr;
+    const auto imported = VORNImportFromMemory(*xml, CurrentVORNImportProfile());
+    if (const auto* error = std::get_if<VORNImportError>(&imported)) {
+        reason = GetPDEBundle().localized(*error == VORNImportError::NotWellFormed ? "VORNNotWellFormed"_key
+                                                                                   : "VORNNotAJobTicket"_key);
+        return kBadFileFormatErr;
+    }
+    for (const auto& [key, value] : std::get<Dictionary>(imported))
+        items.set(key, value);
+    return noErr;
+}
+
+OSStatus VORNImportMergeIntoJobTicket(PrintSession* session, const Dictionary& items)
+{
+    if (!session)
+        return paramErr;
+    Ticket* ticket = GetTicketFromSession(session, kPrintSettingsTicket);
+    if (items.isEmpty() || !ticket)
+        return noErr;
+
+    // The reload would otherwise undo what the user has just set on the shown panel and the files leave
+    // alone.
+    if (const OSStatus status = PDESync(session, false); status != noErr)
+        return status;
+    for (const auto& [key, value] : items) {
+        Log(key + '\n' + Describe(WithoutSecrets(key, value)) + '\n');
+        ticket->writer(creators::Import).set(key, value);
+    }
+    return PDESync(session, true);
+}
+
+OSStatus VORNImportFiles(const QStringList& paths)
+{
+    const Bundle& bundle = GetPDEBundle();
+    Dictionary items;
+    QStringList failures;
+    for (const QString& path : paths) {
+        if (QString reason; VORNImportFileAtPath(path, items, reason) != noErr)
+            failures += bundle.format("VORNImportFailure"_key, QFileInfo(path).fileName(), reason);
+    }
+    const OSStatus status = VORNImportMergeIntoJobTicket(GetCurrentPrintSession(), items);
+    if (!failures.isEmpty()) {
+        RunAlert({AlertKind::Caution,
+                  bundle.localized(items.isEmpty() ? "VORNNothingImported"_key : "VORNPartlyImported"_key),
+                  failures.join('\n'), bundle.localized("OK"_key)});
+    }
+    return status;
+}
+
+OSStatus RunModalVORNImportDialog()
+{
+    const QStringList paths =
+        ChooseFiles({.title = GetPDEBundle().localized("VORNImportTitle"_key), .allowSeveral = true});
+    if (!paths.isEmpty())
+        VORNImportFiles(paths);
+    return noErr;
+}
+
+} // namespace corvane

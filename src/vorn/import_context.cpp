@@ -1,0 +1,96 @@
+#include "vorn/import_context.h"
+
+#include "common/keys.h"
+#include "model/exception_page.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr std::pair<ItemGroup, ItemKey> kGroupKeys[] = {
+    // First, because it goes into the colour options.
+    {ItemGroup::ColorCast, {ItemGroup::Color, color_keys::ColorCast}},
+    {ItemGroup::Color, {ItemGroup::Top, keys::FullColorOptions, page_keys::FullColorOptionsPage}},
+    {ItemGroup::Paper, {ItemGroup::Top, keys::JobLevelStock, page_keys::Stock}},
+    {ItemGroup::JobType, {ItemGroup::Top, keys::JobType}},
+    {ItemGroup::ImageShift, {ItemGroup::Top, keys::ImageShiftOptionsJob, keys::ImageShiftOptionsPage}},
+    {ItemGroup::Highlight,
+     {ItemGroup::Top, keys::HighlightColorOptionsJob, page_keys::HighlightColorOptionsPage}},
+    {ItemGroup::Forms, {ItemGroup::Top, keys::BackgroundFormsOptions}},
+};
+
+const char* KeyIn(const ImportedItems& items, const ItemKey& item)
+{
+    return item.pageKey && !items.isJob() ? item.pageKey : item.key;
+}
+
+/// The keyword that a name stands for, as the names of the built-in colour profiles do.
+Value KeywordForName(const Dictionary& feature, const Value& name)
+{
+    if (KDPGetFeatureProperty(feature, profile_keys::KeywordsUseNameSyntax).boolean() != true)
+        return {};
+    const auto keywords = KDPGetKeywordsWithPropertyAndValue(feature, profile_keys::VORNValue, name);
+    if (keywords.size() != 1 ||
+        KDPGetFeatureProperty(keywords[0], profile_keys::NameSyntax).boolean() != true)
+        return {};
+    return keywords[0][profile_keys::ID];
+}
+
+bool Store(ImportedItems& items, const ItemRule& rule, SyntaxKind kind, const Value& value)
+{
+    Dictionary& target = items[rule.item.group];
+    const char* key = KeyIn(items, rule.item);
+    if (kind == SyntaxKind::Keyword) {
+        const auto ticketValue = VORNConvertKeyword(rule.keywords, value.string().value_or(QString()));
+        if (ticketValue)
+            target.set(key, *ticketValue);
+        return ticketValue.has_value();
+    }
+    if (kind != rule.literal)
+        return false;
+    target.set(kind == SyntaxKind::Name && rule.nameKey ? rule.nameKey : key, value);
+    return true;
+}
+
+bool StoreElement(const Dictionary& feature, ImportedItems& items, const ItemRule& rule,
+                  const xmlNode* element)
+{
+    const auto kind = VORNImportGetNodeSyntax(element);
+    const Value value = VORNImportNodeValue(element, feature);
+    if (!kind || value.isAbsent())
+        return false;
+    const Value keyword = kind == SyntaxKind::Name ? KeywordForName(feature, value) : Value();
+    return keyword.isAbsent() ? Store(items, rule, *kind, value)
+                              : Store(items, rule, SyntaxKind::Keyword, keyword);
+}
+
+} // namespace
+
+Dictionary& ImportedItems::operator[](ItemGroup group)
+{
+    std::optional<Dictionary>& dictionary = groups_.at(static_cast<std::size_t>(group));
+    return dictionary ? *dictionary : dictionary.emplace();
+}
+
+Dictionary ImportedItems::assembled() &&
+{
+    for (const auto& [group, place] : kGroupKeys) {
+        if (const auto& dictionary = groups_.at(static_cast<std::size_t>(group)))
+            (*this)[place.group].set(KeyIn(*this, place), *dictionary);
+    }
+    return std::move((*this)[ItemGroup::Top]);
+}
+
+bool VORNImportFeatureOneToOne(const VORNFeature& feature, const VORNImportFeatureContext& context,
+                               std::string_view path, const ItemRule& rule)
+{
+    // A group that the file says nothing about still replaces the job's.
+    context.items[rule.item.group];
+    if (StoreElement(feature.dictionary, context.items, rule, context.find(path)))
+        return true;
+    if (feature.fallback)
+        Store(context.items, rule, feature.fallback->kind, feature.fallback->value);
+    return false;
+}
+
+} // namespace corvane

@@ -1,0 +1,29 @@
+// From a Vorn document to the items of a print-settings ticket.
+#pragma once
+
+#include "common/ppd.h"
+
+#include <variant>
+#include <vector>
+
+namespace corvane {
+
+/// What an import needs to know of the printer.
+struct VORNImportProfile {
+    /// The feature dictionaries for a document's job-template attributes, and for its operation attributes.
+    std::vector<Dictionary> features;
+    std::vector<Dictionary> operationFeatures;
+    MediaLimits mediaLimits;
+};
+
+/// From the loaded device profile and the current printer's PPD.
+VORNImportProfile CurrentVORNImportProfile();
+
+enum class VORNImportError { NotWellFormed, NotAJobTicket };
+
+/// The items also hold the defaults of the settings that the document is silent about. Nothing outside the
+/// bytes is ever read: no document type definition and no external entity.
+std::variant<Dictionary, VORNImportError> VORNImportFromMemory(const QByteArray& xml,
+                                                               const VORNImportProfile& profile);
+
+} // namespace corvane

@@ -1,0 +1,418 @@
+#include "vorn/records.h"
+
+#include "common/keys.h"
+#include "model/background_forms_options.h"
+#include "model/exception_page.h"
+#include "model/page_globals.h"
+#include "model/ticket_fields.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr int kMediaNameBytes = 30;
+constexpr int kFormNameBytes = 255;
+constexpr int kProfileNameBytes = 1023;
+
+std::optional<QString> CutName(const Value& name, int bytes)
+{
+    if (const auto text = name.string())
+        return CutToEscapedBytes(*text, bytes);
+    return std::nullopt;
+}
+
+VornWord MediaName(const Value& name)
+{
+    return {VornSyntax::Name, CutName(name, kMediaNameBytes).value_or(QString())};
+}
+
+/// Letter for a page of no known size.
+StockDimensions PageDimensions()
+{
+    const bool turned = Orientation == kTurnLandscape || Orientation == kTurnReverseLandscape;
+    const auto [width, length] = turned ? std::pair(PageLength, PageWidth) : std::pair(PageWidth, PageLength);
+    for (const PaperSizeSettingMap& row : CompleteStockSizeMap) {
+        if (row.widthPoints > 0 && float(row.widthPoints) == width && float(row.lengthPoints) == length) {
+            return turned ? StockDimensions{row.lengthHundredthsMm, row.widthHundredthsMm}
+                          : StockDimensions{row.widthHundredthsMm, row.lengthHundredthsMm};
+        }
+    }
+    return GetStockDimensionsForSize(kStockSizeLetter).value_or(StockDimensions());
+}
+
+void FillMediaSize(MEDIADATA& media, const Dictionary& stock)
+{
+    auto size = GetStockDimensionsForSize(NumberIfSet(stock[stock_keys::Size])).value_or(StockDimensions());
+    auto& [width, length] = size;
+    if (width == 0)
+        width = stock[stock_keys::Width].integer().value_or(0);
+    if (length == 0)
+        length = stock[stock_keys::Length].integer().value_or(0);
+    if (width == kPrinterDefaultValue || length == kPrinterDefaultValue || (width == 0 && length == 0))
+        size = PageDimensions();
+    media.xHundredthsMm = static_cast<std::uint32_t>(width);
+    media.yHundredthsMm = static_cast<std::uint32_t>(length);
+}
+
+void FillMediaColor(MEDIADATA& media, const Dictionary& stock)
+{
+    const auto color = NumberIfSet(stock[stock_keys::Color]);
+    media.color = color == kStockColorCustom ? MediaName(stock[stock_keys::CustomColor])
+                                             : WordFor(VORNMediaColorMap, color);
+}
+
+/// A type of the PPD that is written as a plainer one with some of its attributes fixed.
+struct DerivedType {
+    int value = 0;
+    int writtenAs = 0;
+    std::optional<int> weightGsm;
+    bool glossy = false;
+};
+
+constexpr int kCardGsm = 141, kExtraHeavyGsm = 219, kExtraHeavyPlusGsm = 229;
+
+constexpr DerivedType kDerivedTypes[] = {
+    {kStockTypePunched, kStockTypePlain},
+    {kStockTypeRough, kStockTypePlain},
+    {kStockTypeCardStock, kStockTypePlain, kCardGsm},
+    {kStockTypeArchive, kStockTypePlain, kCardGsm},
+    {kStockTypeExtraHeavyweight, kStockTypePlain, kExtraHeavyGsm},
+    {kStockTypeExtraHeavyPlus, kStockTypePlain, kExtraHeavyPlusGsm},
+    {kStockTypeLightGlossy, kStockTypePlain, std::nullopt, true},
+    {kStockTypeHeavyGlossy, kStockTypePlain, kExtraHeavyGsm, true},
+    {kStockTypeExtraHeavyGlossy, kStockTypePlain, kExtraHeavyPlusGsm, true},
+    {kStockTypeCardStock2, kStockTypeStandard2, kCardGsm},
+    {kStockTypeExtraHeavyweight2, kStockTypeStandard2, kExtraHeavyGsm},
+    {kStockTypeExtraHeavyPlus2, kStockTypeStandard2, kExtraHeavyPlusGsm},
+    {kStockTypeLightGlossy2, kStockTypeStandard2, std::nullopt, true},
+    {kStockTypeHeavyGlossy2, kStockTypeStandard2, kExtraHeavyGsm, true},
+    {kStockTypeExtraHeavyGlossy2, kStockTypeStandard2, kExtraHeavyPlusGsm, true},
+    {kStockTypeTabStock, kStockTypePrecutTab},
+    {kStockTypeHeavyTabStock, kStockTypePrecutTab, kExtraHeavyPlusGsm},
+    {kStockTypeHeavyweightLabels, kStockTypeLabels, kExtraHeavyGsm},
+    {kStockTypeExtraHeavyLabels, kStockTypeLabels, kExtraHeavyPlusGsm},
+    // The format has a name for the kinds of this paper only.
+    {kStockTypeStandard2, kStockTypeUnspecified},
+};
+
+struct OwnElementType {
+    int value = 0;
+    const char* element = nullptr;
+    const char* keyword = nullptr;
+};
+
+constexpr OwnElementType kOwnElementTypes[] = {
+    {kStockTypePrePrinted, "media-pre-printed", "pre-printed"},
+    {kStockTypeLetterhead, "media-pre-printed", "letter-head"},
+    {kStockTypeRecycled, "media-recycled", "standard"},
+};
+
+/// Replaces the attributes that the type fixes.
+void FillMediaType(MEDIADATA& media, const Dictionary& stock)
+{
+    auto type = NumberIfSet(stock[stock_keys::Type]);
+    if (type == kStockTypePunched)
+        media.holeCount = kHolesInPunchedPaper;
+    if (type == kStockTypeRough)
+        media.tooth = kFinishRough;
+    if (const DerivedType* derived = FindRow(kDerivedTypes, type)) {
+        type = derived->writtenAs;
+        if (derived->weightGsm)
+            media.weightGsm = derived->weightGsm;
+        if (derived->glossy) {
+            media.sidesCoated = kSidesCoatedOne;
+            media.coatingType = kCoatingGloss;
+        }
+    }
+
+    if (const OwnElementType* own = FindRow(kOwnElementTypes, type)) {
+        media.typeElement = own->element;
+        media.type = VornWord{VornSyntax::Keyword, own->keyword};
+    } else if (type == kStockTypeOrdered || type == kStockTypeCustom) {
+        media.type = MediaName(stock[stock_keys::CustomType]);
+    } else {
+        media.type = WordFor(VORNMediaTypeMap, type);
+    }
+    if (type == kStockTypePrecutTab || (media.type && media.type->syntax == VornSyntax::Name))
+        media.orderCount = NumberIfSet(stock[stock_keys::Modulus]);
+}
+
+void FillMediaPunched(MEDIADATA& media, const Dictionary& stock)
+{
+    const auto punched = stock[stock_keys::Punched].integer();
+    if (punched == kStockPunchedNo)
+        media.holeCount = 0;
+    else if (punched == kStockPunchedYes)
+        media.holeCount = kHolesInPunchedPaper;
+}
+
+/// A shift or an offset of a dictionary, in hundredths of a millimetre.
+int ShiftHundredthsMm(const Dictionary& shifts, const char* key, bool inches)
+{
+    const int shift = NumberIfSet(shifts[key]).value_or(0);
+    if (shifts[shift_keys::FullPrecision].boolean() == true)
+        return shift;
+    constexpr qint64 kLargest = std::numeric_limits<int>::max();
+    const qint64 converted = inches ? qint64{shift} * 254 / 10 : qint64{shift} * 10;
+    return static_cast<int>(std::clamp(converted, -kLargest, kLargest));
+}
+
+ProfileSelection FillProfile(const Value& profile)
+{
+    return {NumberIfSet(profile).value_or(0), CutName(profile, kProfileNameBytes)};
+}
+
+/// The values of keys::BookletFoldStaple, which counts only while the kind is left to the printer.
+constexpr int kBookletValueFold = 7, kBookletValueFoldAndStaple = 8;
+constexpr FinishingKeyword kBookletValueFoldKeyword{kBookletValueFold, nullptr, 10, 111};
+
+/// The finishing items as numbers, 0 where one is not set.
+struct FinishingItems {
+    explicit FinishingItems(const Dictionary& items)
+    {
+        const auto number = [&](const char* key) { return NumberIfSet(items[key]).value_or(0); };
+        kind = number(keys::FinishingOptions);
+        for (const char* key :
+             {keys::FinishingStaple1Value, keys::FinishingStaple2Value, keys::FinishingStapleCenterValue}) {
+            if (staple == 0)
+                staple = number(key);
+        }
+        zFold = number(keys::FinishingZFoldValue);
+        holePunch = number(keys::FinishingHolePunchValue);
+        fold = number(keys::FinishingFoldValue);
+        bind = number(keys::FinishingBindValue);
+        booklet = number(keys::BookletFoldStaple);
+    }
+
+    int kind = 0, staple = 0, zFold = 0, holePunch = 0, fold = 0, bind = 0, booklet = 0;
+
+    bool isFoldKind() const { return kind == kFinishingBookletFold || kind == kFinishingAdvancedFold; }
+};
+
+const FinishingKeyword* StapleKeyword(const FinishingItems& chosen)
+{
+    if ((chosen.isFoldKind() && chosen.fold == kBookletFoldAndStaple) ||
+        (chosen.kind == kFinishingPrinterDefault && chosen.booklet == kBookletValueFoldAndStaple))
+        return FindRow(kFoldKeywords, kBookletFoldAndStaple);
+    if (!KindHasStaple(chosen.kind))
+        return nullptr;
+    constexpr FinishingKeywords kFamilies[] = {kOneStapleKeywords, kTwoStaplesKeywords,
+                                               kCenterStapleKeywords};
+    for (const FinishingKeywords family : kFamilies) {
+        if (const FinishingKeyword* keyword = FindRow(family, chosen.staple))
+            return keyword;
+    }
+    return nullptr;
+}
+
+/// Whatever is neither a staple nor a hole is written in the fold's place.
+const FinishingKeyword* FoldKeyword(const FinishingItems& chosen)
+{
+    if (KindHasZFold(chosen.kind))
+        return FindRow(kZFoldHalfKeywords, chosen.zFold);
+    if (chosen.isFoldKind())
+        return chosen.fold == kBookletFoldAndStaple ? nullptr : FindRow(kFoldKeywords, chosen.fold);
+    switch (chosen.kind) {
+    case kFinishingPrinterDefault:
+        return chosen.booklet == kBookletValueFold ? &kBookletValueFoldKeyword : nullptr;
+    case kFinishingBind:
+        return FindRow(kBindKeywords, chosen.bind);
+    case kFinishingTriFold:
+        return FindRow(kTriFoldKeywords, chosen.fold);
+    default:
+        return FindRow(kFinishingKindKeywords, chosen.kind);
+    }
+}
+
+int FillJobType(const Dictionary& jobType)
+{
+    const int type = jobType[job_type_keys::JobType].integer().value_or(kJobTypeNormal);
+    switch (type) {
+    case kJobTypeSaved:
+        return jobType[job_type_keys::SaveDisposition].integer() == kSaveDispositionSaveAndPrint
+                   ? kJobTypeSaveAndPrint
+                   : kJobTypeSaved;
+    case kJobTypeHold:
+    case kJobTypeSaveAndPrint:
+    case kJobTypeBackgroundForm:
+        return type;
+    default:
+        return kJobTypeNormal;
+    }
+}
+
+HighlightColor FillHighlightColor(const Dictionary& highlight, const char* colorKey, const QString& mixPrefix,
+                                  const char* numberKey)
+{
+    const auto number = [&](const QString& key) { return NumberIfSet(highlight[key]).value_or(0); };
+    HighlightColor color{NumberIfSet(highlight[colorKey]), number(mixPrefix + "RGB") != 0};
+    const QString components = color.isRGB ? "RGB" : "HSV";
+    std::ranges::transform(components, color.mix.begin(),
+                           [&](QChar part) { return number(mixPrefix + part); });
+    color.number = number(numberKey);
+    return color;
+}
+
+} // namespace
+
+std::optional<StockDimensions> GetStockDimensionsForSize(std::optional<int> size)
+{
+    if (const PaperSizeSettingMap* row = FindRow(CompleteStockSizeMap, size))
+        return StockDimensions{row->widthHundredthsMm, row->lengthHundredthsMm};
+    return std::nullopt;
+}
+
+MEDIADATA FillMediaData(const Dictionary& stock)
+{
+    MEDIADATA media;
+    media.fromInserter = stock[stock_keys::Source].integer() == kSourcePostPrintInserter;
+    if (stock[stock_keys::CustomNameOnly].boolean() == true)
+        media.mediaKey = stock[stock_keys::CustomName].string().value_or(QString());
+    media.weightGsm = NumberIfSet(stock[stock_keys::Weight]);
+    media.description = stock[stock_keys::Description].string();
+    media.sidesCoated = NumberIfSet(stock[stock_keys::SidesCoated]);
+    media.coatingType = NumberIfSet(stock[stock_keys::CoatingType]);
+    media.tooth = NumberIfSet(stock[stock_keys::Finish]);
+    media.grain = NumberIfSet(stock[stock_keys::Grain]);
+    FillMediaPunched(media, stock);
+    FillMediaSize(media, stock);
+    FillMediaColor(media, stock);
+    FillMediaType(media, stock);
+    return media;
+}
+
+ImageShiftSelections FillImageShift(const Dictionary& shift)
+{
+    const bool inches = NumberIfSet(shift[shift_keys::Inches]).value_or(0) != 0;
+    const auto read = [&](const char* key) { return ShiftHundredthsMm(shift, key, inches); };
+    return {read(shift_keys::X1), read(shift_keys::Y1), read(shift_keys::X2), read(shift_keys::Y2)};
+}
+
+FullColorData FillFullColorOptions(const Dictionary& options)
+{
+    const Dictionary cast = DictionaryOf(options[color_keys::ColorCast]);
+    FullColorData color{
+        .lightness = NumberIfSet(options[color_keys::Lightness]),
+        .contrast = NumberIfSet(options[color_keys::Contrast]),
+        .saturation = NumberIfSet(options[color_keys::Saturation]),
+        .cyanRed = NumberIfSet(cast[color_keys::CyanRed]),
+        .magentaGreen = NumberIfSet(cast[color_keys::MagentaGreen]),
+        .yellowBlue = NumberIfSet(cast[color_keys::YellowBlue]),
+        .trapping = NumberIfSet(options[color_keys::Trapping]),
+        .blackOverprint = NumberIfSet(options[color_keys::BlackOverprint]),
+        .trc = CutName(options[color_keys::TRC], kProfileNameBytes),
+        .rgbImages = FillProfile(options[color_keys::RGBImagesProfile]),
+        .rgbTextAndGraphics = FillProfile(options[color_keys::RGBTextAndGraphicsProfile]),
+        .cmykImages = FillProfile(options[color_keys::CMYKImagesProfile]),
+        .cmykTextAndGraphics = FillProfile(options[color_keys::CMYKTextAndGraphicsProfile]),
+        .grayImages = CutName(options[color_keys::GrayImagesProfile], kProfileNameBytes),
+        .grayTextAndGraphics = CutName(options[color_keys::GrayTextAndGraphicsProfile], kProfileNameBytes),
+        .destination = FillProfile(options[color_keys::DestinationProfile]),
+        .imageRendering = NumberIfSet(options[color_keys::ImageRendering]),
+        .textRendering = NumberIfSet(options[color_keys::TextRendering]),
+        .graphicRendering = NumberIfSet(options[color_keys::GraphicRendering]),
+    };
+    if (color.trapping) {
+        color.trapWidthFast = NumberIfSet(options[color_keys::TrappingFastDirection]);
+        color.trapWidthSlow = NumberIfSet(options[color_keys::TrappingSlowDirection]);
+    }
+    return color;
+}
+
+std::optional<VornSides> FillPageSidesImaged(std::optional<int> plex)
+{
+    if (plex == kDuplexSimplex)
+        return kVornOneSided;
+    if (plex == kDuplexLong)
+        return kVornLongEdge;
+    if (plex == kDuplexShort)
+        return kVornShortEdge;
+    return std::nullopt;
+}
+
+PAGEDATA FillPageData(const Dictionary& exception)
+{
+    PAGEDATA page{
+        .pages = {NumberIfSet(exception[page_keys::StartPage]).value_or(1),
+                  NumberIfSet(exception[page_keys::EndPage]).value_or(1)},
+        .sides = FillPageSidesImaged(exception[page_keys::SidesImaged].integer()),
+        .darkness = NumberIfSet(exception[page_keys::LightenDarken]),
+        .color = FillFullColorOptions(DictionaryOf(exception[page_keys::FullColorOptionsPage])),
+        .antialiasing = NumberIfSet(exception[page_keys::Antialiasing]),
+        .halftone = NumberIfSet(exception[page_keys::HalftoneScreen]),
+        .outputColor = NumberIfSet(exception[page_keys::OutputColor]),
+    };
+    if (const auto shift = exception[keys::ImageShiftOptionsPage].dictionary())
+        page.imageShift = FillImageShift(*shift);
+    return page;
+}
+
+FinishingData FillFinishingData(const Dictionary& items)
+{
+    const FinishingItems chosen(items);
+    Log(Format("DEBUG: ******* finishingOptions = %ld, foldOptions = %ld, stapleValue = %ld, "
+               "holePunchValue = %ld, simpleFoldValue = %ld, bindValue = %ld, bookletValue = %ld\n",
+               chosen.kind, chosen.zFold, chosen.staple, chosen.holePunch, chosen.fold, chosen.bind,
+               chosen.booklet));
+
+    FinishingData finishing{
+        .staple = StapleKeyword(chosen),
+        .fold = FoldKeyword(chosen),
+        // A punch position may stand as a kind by itself.
+        .holePunch =
+            FindRow(kHolePunchKeywords, KindHasHolePunch(chosen.kind) ? chosen.holePunch : chosen.kind),
+        .squareFold = NumberIfSet(items[keys::FinishingSquareFoldValue]).value_or(0),
+        .trimHundredthsMm = NumberIfSet(items[keys::FinishingTrimLengthValue]).value_or(0),
+    };
+    if (KindHasHolePunch(chosen.kind) || finishing.holePunch) {
+        finishing.holeCount = FindRow(
+            kHoleCountKeywords, NumberIfSet(items[keys::FinishingHolePunchOptions]).value_or(kThreeHoles));
+    }
+    if (chosen.kind == kFinishingCustom)
+        finishing.customTemplate = items[keys::FinishingCustom].string();
+    if (chosen.kind == kFinishingCoilPunch)
+        finishing.coilPunch = NumberIfSet(items[keys::FinishingCoilPunchValue]).value_or(kCoilPunchNone);
+    return finishing;
+}
+
+JOBDATA FillJobTypeData(const Dictionary& jobType, const Dictionary& items)
+{
+    const Value& name = jobType[job_type_keys::UseJobName].boolean() == true
+                            ? items[keys::PMJobName]
+                            : jobType[job_type_keys::SavedJobName];
+    return {
+        .disposition = FillJobType(jobType),
+        // Unlike a missing format, the printer's default is a choice: no format is asked for.
+        .format = jobType[job_type_keys::MediaType].integer().value_or(kJobFormatSinglePageTIFF),
+        .savedJobName = name.string().value_or(QString()),
+        .savedJobLocation =
+            jobType[job_type_keys::SavedJobLocation].string().value_or(kDefaultSavedJobLocation),
+    };
+}
+
+BGFORMSDATA FillBGFormsData(const Dictionary& forms, const Dictionary& items)
+{
+    const Value& newName = forms[form_keys::UseDocumentName].integer() == 1 ? items[keys::PMJobName]
+                                                                            : forms[form_keys::NewFormString];
+    const bool inches = NumberIfSet(forms[form_keys::Inches]).value_or(1) == 1;
+    return {
+        .newName = CutName(newName, kFormNameBytes),
+        .existingName = CutName(forms[form_keys::MergeWithString], kFormNameBytes),
+        .cycleStart = NumberIfSet(forms[form_keys::CyclePages]).value_or(0),
+        .xOffsetHundredthsMm = ShiftHundredthsMm(forms, form_keys::X1, inches),
+        .yOffsetHundredthsMm = ShiftHundredthsMm(forms, form_keys::Y1, inches),
+    };
+}
+
+HighlightData FillHighlightData(const Dictionary& highlight)
+{
+    using namespace highlight_keys;
+    return {
+        .printing = FillHighlightColor(highlight, PrintingColor, PrintingMixPrefix, PrintingColorNumber),
+        .mapping = FillHighlightColor(highlight, MappingColor, MappingMixPrefix, MappingColorNumber),
+        .mismatchAction = NumberIfSet(highlight[MismatchAction]),
+        .algorithm = NumberIfSet(highlight[MappingAlgorithm]),
+    };
+}
+
+} // namespace corvane
