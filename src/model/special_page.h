@@ -39,12 +39,13 @@ public:
     /// Given by the list that holds the page; neither compared nor stored.
     PageID id() const { return id_; }
 
+    bool operator==(const SpecialPage& other) const;
+
 protected:
     SpecialPage() = default;
     explicit SpecialPage(const Dictionary& ticket);
 
     Dictionary asTicket() const;
-    bool operator==(const SpecialPage& other) const;
 
 private:
     template <class>
