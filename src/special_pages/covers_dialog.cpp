@@ -2,6 +2,7 @@
 
 #include "common/localization.h"
 #include "common/ppd.h"
+#include "image_options/setting_popup.h"
 #include "model/booklet_layout.h"
 #include "special_pages/special_page_dialog.h"
 
@@ -82,9 +83,12 @@ public:
 
 private:
     void SyncToUI();
+    /// A source that the PPD does not offer gets an item of its own.
+    void showSource(int source) const;
     void edit(const std::function<void(Cover&)>& change);
     int chosenSource() const;
 
+    Bundle bundle_;
     std::optional<Cover> cover_;
     Control paperButton_;
     Control printingPopup_;
@@ -96,7 +100,7 @@ private:
 
 CoverSide::CoverSide(ModalDialog& dialog, const SideLayout& layout, DialogMode mode,
                      std::optional<Cover> cover)
-    : cover_(std::move(cover)), paperButton_(dialog[layout.paperButton]),
+    : bundle_(dialog.bundle()), cover_(std::move(cover)), paperButton_(dialog[layout.paperButton]),
       printingPopup_(dialog[layout.printingPopup]), printingPicture_(dialog[layout.printingPicture]),
       sourcePopup_(dialog[layout.sourcePopup]),
       paperMenu_(paperButton_, PaperMenuData(dialog, layout.paperSummary, layout.paperPicture, nullptr, mode,
@@ -152,14 +156,26 @@ void CoverSide::limitToBooklet()
 
 void CoverSide::SyncToUI()
 {
-    const int sidesImaged = ShowNearestChoice(printingPopup_, cover_ ? cover_->sidesImaged() : kCoverBlank);
-    if (cover_)
-        cover_->setSidesImaged(sidesImaged);
+    if (!cover_ || !SetPopupButtonToTicketValue(printingPopup_, cover_->sidesImaged()))
+        SetPopupButtonToTicketValue(printingPopup_, kCoverBlank);
     printingPicture_.redraw();
-
-    const int source = cover_ ? cover_->stock().source() : kPrinterDefaultValue;
-    ShowNearestChoice(sourcePopup_, source == kPrinterDefaultValue ? kSourceAutomatic : source);
     paperMenu_.setStock(cover_ ? &cover_->stock() : nullptr);
+    if (cover_) {
+        cover_->setSidesImaged(GetPopupButtonTicketValue(printingPopup_));
+        showSource(cover_->stock().source());
+    } else {
+        sourcePopup_.setValue(1);
+    }
+}
+
+void CoverSide::showSource(int source) const
+{
+    const bool unset = source == kPrinterDefaultValue;
+    if (SetPopupButtonToTicketValue(sourcePopup_, source) ||
+        (unset && SetPopupButtonToTicketValue(sourcePopup_, kSourceAutomatic)))
+        return;
+    const QString text = bundle_.localized(unset ? "UseJobSetting"_key : kUnlistedSetting);
+    sourcePopup_.setValue(sourcePopup_.menu().append({.text = text, .value = source}));
 }
 
 void CoverSide::edit(const std::function<void(Cover&)>& change)

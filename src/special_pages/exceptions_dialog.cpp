@@ -10,6 +10,7 @@
 #include "image_options/image_setting_maps.h"
 #include "image_options/image_shift_dialog.h"
 #include "image_options/image_shift_summary.h"
+#include "image_options/setting_popup.h"
 #include "image_options/trc_combo_box.h"
 #include "special_pages/page_ranges.h"
 #include "special_pages/special_page_dialog.h"
@@ -41,6 +42,9 @@ constexpr FourCC kShiftSetupCommand = "Kisc";
 
 constexpr int kPaperOutputTab = 1;
 
+/// The halftone screens that a job ticket can name for a page.
+constexpr int kFirstPageHalftone = 1, kLastPageHalftone = 47;
+
 QString PlexPicture(int plex)
 {
     switch (plex) {
@@ -50,16 +54,25 @@ QString PlexPicture(int plex)
         return "2SidedPrinting_2Sided.gif";
     case kDuplexShort:
         return "2SidedPrinting_2SidedFlip.gif";
-    default:
+    case kPrinterDefaultValue:
         return "2SidedPrinting_PrnDef.gif";
+    default:
+        return {};
     }
+}
+
+QString PageHalftonePicture(int screen)
+{
+    if (screen == kPrinterDefaultValue)
+        return kDefaultHalftonePicture;
+    return screen >= kFirstPageHalftone && screen <= kLastPageHalftone ? kHalftonePicture : "";
 }
 
 QString OutputColorPicture(int color)
 {
-    if (color == kPrinterDefaultValue)
-        return {};
-    return color == kOutputColorGrayscale ? "OutputColor_BlackandWhite.gif" : "OutputColor_Color.gif";
+    if (color == kOutputColorGrayscale)
+        return "OutputColor_BlackandWhite.gif";
+    return color == kOutputColorColor ? "OutputColor_Color.gif" : "";
 }
 
 /// A setting of the page that is chosen from a pop-up with a picture beside it.
@@ -85,7 +98,7 @@ constexpr PopupSetting kPopupSettings[] = {
      {"KPDE", 5172},
      "Ehlf",
      HalftoneScreenMap,
-     HalftonePicture,
+     PageHalftonePicture,
      &ExceptionPage::halftoneScreen,
      &ExceptionPage::setHalftoneScreen},
     {{"KPDE", 5181},
@@ -184,8 +197,7 @@ bool ExceptionsDialog::apply(std::vector<ExceptionPage>& ranges)
 void ExceptionsDialog::setUpPopup(const PopupSetting& setting)
 {
     const Control popup = dialog_[setting.popup];
-    PopulatePopupButtonFromMap(dialog_.bundle(), popup, setting.map, JobContext::Page);
-    choose(setting, (page_.*setting.get)());
+    ShowSettingInPopup(dialog_.bundle(), popup, setting.map, JobContext::Page, (page_.*setting.get)());
     dialog_.onCommand(setting.command,
                       [this, &setting, popup] { choose(setting, GetPopupButtonTicketValue(popup)); });
     dialog_.keep(ShowPictures(dialog_[setting.pane], [this, &setting] {
@@ -195,7 +207,8 @@ void ExceptionsDialog::setUpPopup(const PopupSetting& setting)
 
 void ExceptionsDialog::choose(const PopupSetting& setting, int value)
 {
-    (page_.*setting.set)(ShowNearestChoice(dialog_[setting.popup], value));
+    (page_.*setting.set)(value);
+    SetPopupButtonToTicketValue(dialog_[setting.popup], value);
     dialog_[setting.pane].redraw();
 }
 

@@ -32,13 +32,6 @@ void SetUpPagesField(ModalDialog& dialog, ControlID field)
     dialog.keep(EnableWhileFilled(dialog[field], dialog.defaultButton()));
 }
 
-int ShowNearestChoice(const Control& popup, int value)
-{
-    if (!SetPopupButtonToTicketValue(popup, value))
-        popup.setValue(1);
-    return GetPopupButtonTicketValue(popup);
-}
-
 void ShowPictureOfChoice(ModalDialog& dialog, ControlID pane, ControlID popup, QStringList pictures)
 {
     const Control choice = dialog[popup];

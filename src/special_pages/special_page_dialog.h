@@ -19,9 +19,6 @@ StockMenuCommandEventHandlerData PaperMenuData(const ModalDialog& dialog, Contro
 /// Lets the field take page ranges only, and lets OK follow whether the user leaves any text in it.
 void SetUpPagesField(ModalDialog& dialog, ControlID field);
 
-/// Selects the value or, when the pop-up does not offer it, the first item. Returns what it then shows.
-int ShowNearestChoice(const Control& popup, int value);
-
 /// Lets the pane show the picture of the pop-up's item: the first picture for the first item, and so on.
 void ShowPictureOfChoice(ModalDialog& dialog, ControlID pane, ControlID popup, QStringList pictures);
 

@@ -1,4 +1,4 @@
-// The Special Pages panel: the job's covers, inserts and page exceptions in one list.
+#include "special_pages/special_pages_panel.h"
 
 #include "common/images.h"
 #include "common/keys.h"
@@ -365,7 +365,7 @@ void SpecialPagesPanel::moveDown()
 
 } // namespace
 
-PLUGIN_EXPORT OSStatus GetSpecialPagesPanelInterface(const PanelInterface** out)
+OSStatus GetSpecialPagesPanelInterface(const PanelInterface** out)
 {
     return GetPanelInterface<SpecialPagesPanel>(out);
 }

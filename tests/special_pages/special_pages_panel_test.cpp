@@ -1,0 +1,106 @@
+#include "special_pages/special_pages_panel.h"
+
+#include "common/keys.h"
+#include "paper/papers_in_use.h"
+#include "platform/events.h"
+#include "platform/list_view.h"
+#include "platform/window.h"
+#include "support/plugin_fixture.h"
+
+#include <QElapsedTimer>
+
+namespace corvane {
+namespace {
+
+constexpr ControlID kAddCovers{"KPDE", 100}, kAddInserts{"KPDE", 200}, kAddExceptions{"KPDE", 300};
+
+Dictionary PageOfWeight(int page, int gsm)
+{
+    return {{"StartPage", page}, {"EndPage", page}, {"Stock", Dictionary{{"Weight", gsm}}}};
+}
+
+class SpecialPagesPanelTest : public PlugInTest {
+protected:
+    SpecialPagesPanelTest()
+    {
+        const PanelInterface* interface = nullptr;
+        GetSpecialPagesPanelInterface(&interface);
+        panel = interface->table;
+        PanelDescription description;
+        panel->Prolog(&context, &description);
+        panel->Initialize(context, &pane, &session);
+        EXPECT_EQ(panel->Open(context), noErr);
+    }
+
+    ~SpecialPagesPanelTest() override { panel->Terminate(context, noErr); }
+
+    void reload(const Dictionary& items)
+    {
+        ticket() = Ticket(items);
+        panel->Sync(context, &session, true);
+    }
+
+    ListView list() const { return ListView(pane[{"KPDE", 1000}]); }
+
+    /// Any window will do to hold the pane.
+    NibWindow window{bundle, "Utilities", "CustomValue"};
+    Control pane = Control::createUserPane(window, {0, 0, 528, 446});
+    const PanelInterfaceTable* panel = nullptr;
+    void* context = nullptr;
+};
+
+TEST_F(SpecialPagesPanelTest, SeveralPagesOnASheetAllowCoversOnly)
+{
+    for (const char* layout : {keys::PMLayoutNUp, keys::BookletLayout}) {
+        for (const bool on : {true, false}) {
+            reload({{layout, on}});
+            EXPECT_TRUE(pane[kAddCovers].isEnabled());
+            EXPECT_EQ(pane[kAddInserts].isEnabled(), !on);
+            EXPECT_EQ(pane[kAddExceptions].isEnabled(), !on);
+        }
+    }
+
+    // The print dialog turns N-up on behind the panel's back.
+    ticket() = Ticket({{keys::PMLayoutNUp, true}});
+    SendHit(pane[kAddInserts]);
+    EXPECT_FALSE(pane[kAddInserts].isEnabled());
+    EXPECT_EQ(panel->Open(context), kNoContextErr);
+    EXPECT_FALSE(pane[kAddExceptions].isEnabled());
+}
+
+TEST_F(SpecialPagesPanelTest, TellsOfItsPapersWhileItLives)
+{
+    reload({{keys::FrontCover, PageOfWeight(0, 103)},
+            {keys::BackCover, PageOfWeight(0, 104)},
+            {keys::InsertList, Array{PageOfWeight(9, 101)}},
+            {keys::ExceptionList, Array{PageOfWeight(1, 102)}}});
+    std::vector<int> weights;
+    std::ranges::transform(PapersInUse(), std::back_inserter(weights), &Stock::weight);
+    EXPECT_THAT(weights, testing::ElementsAre(101, 102, 103, 104));
+
+    panel->Terminate(std::exchange(context, nullptr), noErr);
+    EXPECT_TRUE(PapersInUse().empty());
+    EXPECT_TRUE(list().rows().empty());
+    EXPECT_EQ(panel->Sync(nullptr, &session, true), kNoContextErr);
+}
+
+TEST_F(SpecialPagesPanelTest, ReloadsThousandsOfExceptionsQuicklyAndDropsTheSelection)
+{
+    Array ranges;
+    for (int page = 5000; page > 0; --page)
+        ranges.append(PageOfWeight(page, 90));
+    reload({{keys::FrontCover, Dictionary()}, {keys::ExceptionList, ranges}});
+    list().select(list().rows());
+
+    QElapsedTimer timer;
+    timer.start();
+    panel->Sync(context, &session, false);
+    panel->Sync(context, &session, true);
+    // Generous enough for a busy machine and a build with sanitizers.
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_EQ(list().rows().size(), 5001u);
+    EXPECT_TRUE(list().selection().empty());
+}
+
+} // namespace
+} // namespace corvane
