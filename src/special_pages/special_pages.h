@@ -37,8 +37,6 @@ struct SpecialPages {
     std::vector<Stock> papers() const;
 
     void remove(const QSet<PageID>& ids);
-
-    bool operator==(const SpecialPages&) const = default;
 };
 
 SpecialPages ReadSpecialPages(Ticket& ticket);
