@@ -89,4 +89,13 @@ void BackgroundFormsOptions::saveHistory() const
     WriteUserPreferences(kHistoryFile, history);
 }
 
+Value WithoutNewForm(Dictionary item)
+{
+    if (item[form_keys::UseExistingForm].integer() != kUseExistingForm)
+        return {};
+    item.set(form_keys::UseDocumentName, 0);
+    item.remove(form_keys::NewFormString);
+    return item;
+}
+
 } // namespace corvane
