@@ -96,8 +96,8 @@ private:
     Array newForms_;
 };
 
-/// The ticket item of a job that is not saved as a form: without the new form's name, or absent when it does not
-/// use an existing form either.
+/// The ticket item of a job that is not saved as a form: without the new form's name, or absent when it does
+/// not use an existing form either.
 Value WithoutNewForm(Dictionary item);
 
 } // namespace corvane

@@ -30,7 +30,8 @@ DialogResult RunModalDelayedPrintSetup(const Bundle& bundle, std::int64_t& print
 {
     ModalDialog dialog(bundle, "DelayedPrint", "DelayedPrint", "How_to/m_ht_use_Delayed_Print.htm");
     dialog[kClock].setTime(QTime(0, 0).addSecs(static_cast<int>(printTime % kSecondsPerDay)));
-    dialog.keep(ShowPictures(dialog[kPicture], [] { return QStringList{JobTypePicture(kJobTypeDelayedPrint)}; }));
+    dialog.keep(
+        ShowPictures(dialog[kPicture], [] { return QStringList{JobTypePicture(kJobTypeDelayedPrint)}; }));
     const DialogResult result = dialog.run();
     if (result == DialogResult::Ok)
         printTime = NextOccurrence(dialog[kClock].time(), QDateTime::currentDateTime());

@@ -80,7 +80,8 @@ void ChooseOffset(const Bundle& bundle, FinishingSettings& finishing)
 {
     if (RunModalOffsetFinishingDialog(bundle, finishing) != DialogResult::Ok)
         return;
-    if (finishing.finishingKind == kFinishingBookletFold || finishing.finishingKind == kFinishingAdvancedFold) {
+    if (finishing.finishingKind == kFinishingBookletFold ||
+        finishing.finishingKind == kFinishingAdvancedFold) {
         GiveUpFold(finishing);
         finishing.turnOffSquareFoldAndTrim();
     }
@@ -171,8 +172,9 @@ void RestrictCoilPunch(const Menu& finishingMenu, PaperOutputContext& context)
     const int weight = context.jobStock.weight();
     if (type == kPrinterDefaultValue && weight == kPrinterDefaultValue)
         return;
-    const bool canPunch = type != kStockTypeLabels && type != kStockTypeTransparency &&
-                          (weight == kPrinterDefaultValue || (weight >= kLightestCoilGsm && weight <= kHeaviestCoilGsm));
+    const bool canPunch =
+        type != kStockTypeLabels && type != kStockTypeTransparency &&
+        (weight == kPrinterDefaultValue || (weight >= kLightestCoilGsm && weight <= kHeaviestCoilGsm));
     const int item = finishingMenu.findCommand(commands::CoilPunch);
     if (!canPunch)
         context.coilPunchPosition = kCoilPunchNone;
@@ -215,7 +217,8 @@ void PerformFinishingCommand(const Bundle& bundle, const CommandEvent& command, 
         ChooseFold(bundle, context);
     } else if (id == commands::OffsetSubset) {
         ChooseOffset(bundle, context);
-    } else if (id == commands::BiFold || id == commands::CFold || id == commands::ZFold || id == commands::NoFold) {
+    } else if (id == commands::BiFold || id == commands::CFold || id == commands::ZFold ||
+               id == commands::NoFold) {
         TakeFoldOfItem(command, context);
     } else if (id == commands::SlipSheets) {
         ToggleSlipSheets(context);

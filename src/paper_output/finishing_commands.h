@@ -19,7 +19,8 @@ void UnselectBooklet(PaperOutputContext& context);
 
 void EnablePadsItem(const Menu& finishingMenu, bool enabled);
 
-/// Enables or disables the items of a pop-up or menu button that carry the value. Returns the number of all items.
+/// Enables or disables the items of a pop-up or menu button that carry the value. Returns the number of all
+/// items.
 int changeMenuItemState(const Control& control, int value, bool enabled);
 
 } // namespace corvane

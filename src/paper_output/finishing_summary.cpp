@@ -24,9 +24,12 @@ constexpr SettingMap kFoldTexts[] = {
     {"ZTriFoldOutside"_key, kZFoldOutside},
 };
 
-constexpr SettingMap kBookletFoldTexts[] = {{"Booklet Fold"_key, kBookletFold}, {"Booklet FoldStaple"_key, kBookletFoldAndStaple}};
-constexpr SettingMap kCoilPunchTexts[] = {{"CoilPunchLT"_key, kCoilPunchLeft}, {"CoilPunchRB"_key, kCoilPunchRight}};
-constexpr SettingMap kZFoldTexts[] = {{"ZFoldLeftBind"_key, kZFoldHalfLeftBind}, {"ZFoldRightBind"_key, kZFoldHalfRightBind}};
+constexpr SettingMap kBookletFoldTexts[] = {{"Booklet Fold"_key, kBookletFold},
+                                            {"Booklet FoldStaple"_key, kBookletFoldAndStaple}};
+constexpr SettingMap kCoilPunchTexts[] = {{"CoilPunchLT"_key, kCoilPunchLeft},
+                                          {"CoilPunchRB"_key, kCoilPunchRight}};
+constexpr SettingMap kZFoldTexts[] = {{"ZFoldLeftBind"_key, kZFoldHalfLeftBind},
+                                      {"ZFoldRightBind"_key, kZFoldHalfRightBind}};
 
 constexpr SettingMap kSquareFoldTexts[] = {
     {"MoreSquare"_key, kSquareFoldMoreSquare},
@@ -56,7 +59,9 @@ QStringList StapleAndPunchLines(const Bundle& bundle, const FinishingSettings& f
 /// Lines may be empty.
 QStringList KindLines(const Bundle& bundle, const FinishingSettings& finishing)
 {
-    const auto text = [&](SettingRows map, int value) { return LocalizedTextForTicketValue(bundle, map, value); };
+    const auto text = [&](SettingRows map, int value) {
+        return LocalizedTextForTicketValue(bundle, map, value);
+    };
     switch (finishing.finishingKind) {
     case kFinishingNone:
         return {bundle.localized("None"_key)};
@@ -109,14 +114,17 @@ QString SquareFoldLine(const Bundle& bundle, int level)
 QString TrimLine(const Bundle& bundle, const FinishingSettings& finishing)
 {
     constexpr double kMmPerInch = 25.4;
-    const double lengthMm = finishing.trimTypedLength * (finishing.trimUnits == kTrimUnitsMillimeters ? 1 : kMmPerInch);
+    const double lengthMm =
+        finishing.trimTypedLength * (finishing.trimUnits == kTrimUnitsMillimeters ? 1 : kMmPerInch);
     return Format("%@ %3.2f mm", bundle.localized("TrimmedLength"_key), lengthMm);
 }
 
 bool IsChecked(FourCC command, const PaperOutputContext& context)
 {
     const int kind = context.finishingKind;
-    const auto punches = [&](int holes) { return kind == kFinishingHolePunch && context.holePunchCount == holes; };
+    const auto punches = [&](int holes) {
+        return kind == kFinishingHolePunch && context.holePunchCount == holes;
+    };
     const std::pair<FourCC, bool> marks[] = {
         {commands::FinishingPrinterDefault, kind == kFinishingPrinterDefault},
         {commands::FinishingNone, kind == kFinishingNone},
@@ -132,7 +140,8 @@ bool IsChecked(FourCC command, const PaperOutputContext& context)
         {commands::TwoHolePunch, punches(kTwoHoles)},
         {commands::ThreeHolePunch, punches(kThreeHoles)},
         {commands::FourHolePunch, punches(kFourHoles)},
-        {commands::Fold, kind == kFinishingAdvancedFold || (kind == kFinishingBookletFold && !context.isBooklet())},
+        {commands::Fold,
+         kind == kFinishingAdvancedFold || (kind == kFinishingBookletFold && !context.isBooklet())},
         {commands::BookletCreation, kind == kFinishingBookletFold || context.isBooklet()},
         {commands::OffsetSubset, context.offsetMode != kOffsetPrinterDefault},
         {commands::SlipSheets, context.slipSheet == kSlipSheetOn},

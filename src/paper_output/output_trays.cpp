@@ -12,13 +12,15 @@ namespace corvane {
 
 namespace {
 
-/// The trays of the first, second and third finisher. An inserter takes the first place and moves them all on.
+/// The trays of the first, second and third finisher. An inserter takes the first place and moves them all
+/// on.
 enum Tray { kTop1, kMain1, kTop2, kMain2, kTop3, kMain3 };
 constexpr int kTraysPerPlace = 2;
 
 constexpr const char* kTrayFeatures[] = {
-    features::FinisherATopTray, features::FinisherAMainStacker, features::FinisherBTopTray, features::FinisherBMainStacker,
-    features::FinisherCTopTray, features::FinisherCMainStacker, features::FinisherDTopTray, features::FinisherDMainStacker,
+    features::FinisherATopTray,     features::FinisherAMainStacker, features::FinisherBTopTray,
+    features::FinisherBMainStacker, features::FinisherCTopTray,     features::FinisherCMainStacker,
+    features::FinisherDTopTray,     features::FinisherDMainStacker,
 };
 
 struct FinisherChain {
@@ -31,8 +33,9 @@ struct FinisherChain {
 void PopulateOutputDestination(const Menu& menu, const Bundle& bundle)
 {
     const FinisherChain chains[] = {
-        {{features::MultifunctionFinisher, features::MultifunctionProPlusFinisher, features::BasicFinisherModule,
-          features::FinisherTransportWithStacker}, {kTop1, kMain1}},
+        {{features::MultifunctionFinisher, features::MultifunctionProPlusFinisher,
+          features::BasicFinisherModule, features::FinisherTransportWithStacker},
+         {kTop1, kMain1}},
         {{features::FinisherTransportModule}, {kTop1}},
         {{features::BFMPlusBFM}, {kMain1, kMain2, kTop2}},
         {{features::BFMFTM}, {kMain1, kTop2}},

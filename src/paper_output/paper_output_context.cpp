@@ -83,7 +83,8 @@ void WriteBackgroundForm(Ticket& ticket, const PaperOutputContext& context)
     if (context.jobType == kJobTypeBackgroundForm)
         out.set(keys::BackgroundFormsOptions, context.backgroundFormsOptions.asTicket());
     else
-        out.set(keys::BackgroundFormsOptions, WithoutNewForm(DictionaryOf(ticket[keys::BackgroundFormsOptions])));
+        out.set(keys::BackgroundFormsOptions,
+                WithoutNewForm(DictionaryOf(ticket[keys::BackgroundFormsOptions])));
 }
 
 int ReadDuplex(const Ticket& ticket, int fallback)
@@ -92,14 +93,16 @@ int ReadDuplex(const Ticket& ticket, int fallback)
         if (const auto duplex = SetNumber(ticket[key]))
             return *duplex;
     }
-    return PPDGetTicketValueForChoiceOrDefault(PPDGetCurrent(), ticket, ppd_keywords::Duplex).value_or(fallback);
+    return PPDGetTicketValueForChoiceOrDefault(PPDGetCurrent(), ticket, ppd_keywords::Duplex)
+        .value_or(fallback);
 }
 
 void WriteBookletAndDuplex(Ticket& ticket, const PaperOutputContext& context)
 {
     const Ticket::Writer out = ticket.writer(creators::PrintingManager);
     WriteBookletLayout(ticket, context);
-    // The controller turns a booklet's sheets on the short edge, while the printing system lays them out for the long.
+    // The controller turns a booklet's sheets on the short edge, while the printing system lays them out for
+    // the long.
     const int duplex = context.isBooklet() ? kDuplexShort : context.duplex;
     if (context.isBooklet())
         out.set(keys::PMDuplexing, kDuplexLong);
@@ -125,7 +128,8 @@ void WriteFinishing(const Ticket::Writer& out, const FinishingSettings& finishin
     out.set(keys::FinishingOffsetEnableSubset, finishing.offsetSubsetEnabled ? 1 : 0);
     if (finishing.offsetSubsetEnabled)
         out.set(keys::FinishingOffsetPagesPerSubset, finishing.offsetPagesPerSubset);
-    out.set(keys::FinishingSquareFoldValue, finishing.squareFoldEnabled ? finishing.squareFoldLevel : kSquareFoldOff);
+    out.set(keys::FinishingSquareFoldValue,
+            finishing.squareFoldEnabled ? finishing.squareFoldLevel : kSquareFoldOff);
     out.set(keys::FinishingTrimLengthValue, finishing.trimEnabled ? finishing.trimLength : kTrimOff);
     out.set(keys::FinishingCoilPunchValue, finishing.coilPunchPosition);
     out.set(keys::FinishingCustom, finishing.customFinishingText);
@@ -145,7 +149,8 @@ void WritePads(const Ticket::Writer& out, const PaperOutputContext& context)
 
 } // namespace
 
-PaperOutputContext::PaperOutputContext() : delayedPrintTime(LongDateTime(QDate::currentDate().addDays(1), QTime(0, 0)))
+PaperOutputContext::PaperOutputContext()
+    : delayedPrintTime(LongDateTime(QDate::currentDate().addDays(1), QTime(0, 0)))
 {
     DefaultStock(jobStock, JobContext::Job);
     DefaultStock(padStock, JobContext::Job);
@@ -166,7 +171,8 @@ void ReadPaperOutput(const Ticket& ticket, PaperOutputContext& context)
     else
         DefaultStock(context.jobStock, JobContext::Job);
 
-    context.outputDestination = ticket[keys::FinishingOutputDestination].integer().value_or(kDestinationUnchosen);
+    context.outputDestination =
+        ticket[keys::FinishingOutputDestination].integer().value_or(kDestinationUnchosen);
     context.outputColor = ticket[keys::FinishingOutputColor].integer().value_or(kOutputColorColor);
     ReadJobType(ticket, context);
     context.backgroundFormsOptions.fromTicket(DictionaryOf(ticket[keys::BackgroundFormsOptions]));

@@ -42,7 +42,8 @@ constexpr ControlID kOfficeHolePunchPopup{"KPDE", 116};
 constexpr ControlID kOfficeHolePunchIcon{"KPDE", 117};
 
 /// The nib's views, from top to bottom.
-constexpr ControlID kRows[] = {{"KPDE", 1000}, {"KPDE", 1001}, {"KPDE", 1002}, {"KPDE", 1005}, {"KPDE", 1006}, {"KPDE", 1007}};
+constexpr ControlID kRows[] = {{"KPDE", 1000}, {"KPDE", 1001}, {"KPDE", 1002},
+                               {"KPDE", 1005}, {"KPDE", 1006}, {"KPDE", 1007}};
 
 constexpr int kSummaryFontSize = 9;
 constexpr FourCC kJobTypeCommand = "Kjob";
@@ -69,7 +70,8 @@ public:
     {
         pane_ = parentPane;
         if (const Ticket* ticket = GetTicketFromSession(&session, kPrintSettingsTicket))
-            context_.savedJob.savedJobName = (*ticket)[keys::PMJobName].string().value_or(bundle_.localized("Unknown"_key));
+            context_.savedJob.savedJobName =
+                (*ticket)[keys::PMJobName].string().value_or(bundle_.localized("Unknown"_key));
         return Sync(session, true);
     }
 
@@ -80,7 +82,8 @@ public:
             return kInvalidParameterErr;
         if (reinitialize) {
             const Ticket* page = GetTicketFromSession(&session, kPageFormatTicket);
-            context_.orientation = page ? (*page)[keys::PMOrientation].integer().value_or(kPortrait) : kPortrait;
+            context_.orientation =
+                page ? (*page)[keys::PMOrientation].integer().value_or(kPortrait) : kPortrait;
             ReadPaperOutput(*ticket, context_);
             enableFinishingItems(*ticket);
         } else {
@@ -120,14 +123,17 @@ private:
 
     void setUpControls()
     {
-        PopulatePopupButtonFromMap(bundle_, pane_[kJobTypePopup], JobTypeMap, JobContext::Job, kJobTypeCommand);
+        PopulatePopupButtonFromMap(bundle_, pane_[kJobTypePopup], JobTypeMap, JobContext::Job,
+                                   kJobTypeCommand);
         PopulatePopupButtonFromMap(bundle_, pane_[kDuplexPopup], DuplexMap);
         PopulatePopupButtonFromMap(bundle_, pane_[kOutputColorPopup], OutputColorMap);
-        PPDPopulatePopupWithChoices(pane_[kOutputDestinationPopup], PPDGetCurrent(), ppd_keywords::OutputBin, Constraints::Honor);
+        PPDPopulatePopupWithChoices(pane_[kOutputDestinationPopup], PPDGetCurrent(), ppd_keywords::OutputBin,
+                                    Constraints::Honor);
         InitializeFinishingMenuButton(pane_[kFinishingMenuButton], bundle_);
         SetupTextViewControl(pane_[kPaperSummaryView], kSummaryFontSize);
         SetupTextViewControl(pane_[kFinishingSummaryView], kSummaryFontSize);
-        stockMenu_.emplace(pane_[kStockMenuButton], StockMenuCommandEventHandlerData{.bundle = bundle_,
+        stockMenu_.emplace(pane_[kStockMenuButton],
+                           StockMenuCommandEventHandlerData{.bundle = bundle_,
                                                             .stock = &context_.jobStock,
                                                             .summaryView = pane_[kPaperSummaryView],
                                                             .iconControl = pane_[kPaperIcon]});
@@ -136,13 +142,17 @@ private:
     void setUpPictures()
     {
         const auto show = [this](ControlID icon, std::function<QString()> picture) {
-            handlers_ += ShowPictures(pane_[icon], [picture = std::move(picture)] { return QStringList{picture()}; });
+            handlers_ +=
+                ShowPictures(pane_[icon], [picture = std::move(picture)] { return QStringList{picture()}; });
         };
         show(kJobTypeIcon, [this] { return JobTypePicture(context_.jobType); });
         show(kDuplexIcon, [this] { return DuplexPicture(context_.shownDuplex()); });
         show(kOutputColorIcon, [this] { return OutputColorPicture(context_.outputColor); });
-        show(kOfficeStapleIcon, [this] { return OfficeStaplePicture(GetPopupButtonTicketValue(pane_[kOfficeStaplePopup])); });
-        show(kOfficeHolePunchIcon, [this] { return OfficeHolePunchPicture(GetPopupButtonTicketValue(pane_[kOfficeHolePunchPopup])); });
+        show(kOfficeStapleIcon,
+             [this] { return OfficeStaplePicture(GetPopupButtonTicketValue(pane_[kOfficeStaplePopup])); });
+        show(kOfficeHolePunchIcon, [this] {
+            return OfficeHolePunchPicture(GetPopupButtonTicketValue(pane_[kOfficeHolePunchPopup]));
+        });
         handlers_ += ShowPictures(pane_[kFinishingIcon], [this] { return FinishingPictures(context_); });
     }
 
@@ -184,7 +194,10 @@ private:
             popup.setValue(menu.append({.text = foreign, .value = value}));
     }
 
-    void EnableDisableJobTypeSetupButton() const { pane_[kJobTypeSetupButton].setEnabled(HasSetup(context_.jobType)); }
+    void EnableDisableJobTypeSetupButton() const
+    {
+        pane_[kJobTypeSetupButton].setEnabled(HasSetup(context_.jobType));
+    }
 
     void handleHit(const Control& control)
     {

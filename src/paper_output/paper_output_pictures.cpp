@@ -35,14 +35,17 @@ QString CombinedStaplePicture(const FinishingSettings& finishing, bool onZFold)
         return StaplePicture(finishing.centerStaplePosition);
     if (fits(finishing.staple2Position, kFinishingTwoStaples))
         return StaplePicture(finishing.staple2Position);
-    return FamilyOf(finishing.staple1Position) == kFinishingOneStaple ? StaplePicture(finishing.staple1Position) : QString();
+    return FamilyOf(finishing.staple1Position) == kFinishingOneStaple
+               ? StaplePicture(finishing.staple1Position)
+               : QString();
 }
 
 QStringList ZFoldCombination(const FinishingSettings& finishing)
 {
     // These two files are named for the side of the fold, which is opposite the binding.
-    QStringList layers{Choose(finishing.zFoldValue, {{kZFoldHalfLeftBind, "ProductionFinishing_ZFold_HalfSheet-RightBind.gif"},
-                                                     {kZFoldHalfRightBind, "ProductionFinishing_ZFold_HalfSheet-LeftBind.gif"}})};
+    QStringList layers{Choose(finishing.zFoldValue,
+                              {{kZFoldHalfLeftBind, "ProductionFinishing_ZFold_HalfSheet-RightBind.gif"},
+                               {kZFoldHalfRightBind, "ProductionFinishing_ZFold_HalfSheet-LeftBind.gif"}})};
     const int holes = finishing.holePunchPosition;
     if (KindHasHolePunch(finishing.finishingKind) && (holes == kHolePunchLeft || holes == kHolePunchRight))
         layers += HolePunchPicture(finishing.holePunchCount, holes);
@@ -54,8 +57,9 @@ QStringList ZFoldCombination(const FinishingSettings& finishing)
 QString BookletFoldPicture(const FinishingSettings& finishing)
 {
     if (finishing.bookletLayout == kBookletLayoutOn)
-        return Choose(finishing.foldValue, {{kBookletFold, "ProductionFinishing_Bklt_Fold_Layout.gif"},
-                                            {kBookletFoldAndStaple, "ProductionFinishing_Bklt_Fold&Stpl_Layout.gif"}});
+        return Choose(finishing.foldValue,
+                      {{kBookletFold, "ProductionFinishing_Bklt_Fold_Layout.gif"},
+                       {kBookletFoldAndStaple, "ProductionFinishing_Bklt_Fold&Stpl_Layout.gif"}});
     return Choose(finishing.foldValue, {{kBookletFold, "ProductionFinishing_Bklt_Fold.gif"},
                                         {kBookletFoldAndStaple, "ProductionFinishing_BKlt_Fold&Stple.gif"}});
 }
@@ -65,7 +69,8 @@ QStringList FinishingLayers(const FinishingSettings& finishing)
     const QString holes = HolePunchPicture(finishing.holePunchCount, finishing.holePunchPosition);
     switch (finishing.finishingKind) {
     case kFinishingPrinterDefault:
-        return {finishing.bookletLayout == kBookletLayoutOn ? "ProductionFinishing_Bklt_Layout.gif" : kPrinterDefaultPicture};
+        return {finishing.bookletLayout == kBookletLayoutOn ? "ProductionFinishing_Bklt_Layout.gif"
+                                                            : kPrinterDefaultPicture};
     case kFinishingNone:
         return {kFinishingBasePicture};
     case kFinishingSlipSheets:
@@ -106,64 +111,68 @@ QStringList FinishingLayers(const FinishingSettings& finishing)
 QString JobTypePicture(int jobType)
 {
     return Choose(jobType, {
-        {kJobTypeNormal, "JobType_NormalPrint.gif"},
-        {kJobTypeHold, "JobType_HoldJob.gif"},
-        {kJobTypeSaved, "JobType_SavedJob.gif"},
-        {kJobTypeFax, "JobType_Fax.gif"},
-        {kJobTypeSecurePrint, "JobType_SecurePrint.gif"},
-        {kJobTypeDelayedPrint, "JobType_DelayPrint.gif"},
-        {kJobTypeSampleSet, "JobType_SampleSet.gif"},
-        {kJobTypeBackgroundForm, "JobType_BackgroundForm.gif"},
-    });
+                               {kJobTypeNormal, "JobType_NormalPrint.gif"},
+                               {kJobTypeHold, "JobType_HoldJob.gif"},
+                               {kJobTypeSaved, "JobType_SavedJob.gif"},
+                               {kJobTypeFax, "JobType_Fax.gif"},
+                               {kJobTypeSecurePrint, "JobType_SecurePrint.gif"},
+                               {kJobTypeDelayedPrint, "JobType_DelayPrint.gif"},
+                               {kJobTypeSampleSet, "JobType_SampleSet.gif"},
+                               {kJobTypeBackgroundForm, "JobType_BackgroundForm.gif"},
+                           });
 }
 
 QString JobFormatPicture(int jobFormat)
 {
-    return Choose(jobFormat, {
-        {kJobFormatSinglePageTIFF, "JobType_JobFormat_TIFF.gif"},
-        {kJobFormatMultiPageTIFF, "JobType_JobFormat_MTIFF.gif"},
-        {kJobFormatPDF, "JobType_JobFormat_PDF.gif"},
-        {kJobFormatFastReprint, "JobType_JobFormat_FRF.gif"},
-        {kJobFormatFastReprintDRI, "JobType_JobFormat_FRFDRI.gif"},
-    }, kPrinterDefaultPicture);
+    return Choose(jobFormat,
+                  {
+                      {kJobFormatSinglePageTIFF, "JobType_JobFormat_TIFF.gif"},
+                      {kJobFormatMultiPageTIFF, "JobType_JobFormat_MTIFF.gif"},
+                      {kJobFormatPDF, "JobType_JobFormat_PDF.gif"},
+                      {kJobFormatFastReprint, "JobType_JobFormat_FRF.gif"},
+                      {kJobFormatFastReprintDRI, "JobType_JobFormat_FRFDRI.gif"},
+                  },
+                  kPrinterDefaultPicture);
 }
 
 QString DuplexPicture(int duplex)
 {
     return Choose(duplex, {
-        {kDuplexSimplex, "2SidedPrinting_1Sided.gif"},
-        {kDuplexLong, "2SidedPrinting_2Sided.gif"},
-        {kDuplexShort, "2SidedPrinting_2SidedFlip.gif"},
-    });
+                              {kDuplexSimplex, "2SidedPrinting_1Sided.gif"},
+                              {kDuplexLong, "2SidedPrinting_2Sided.gif"},
+                              {kDuplexShort, "2SidedPrinting_2SidedFlip.gif"},
+                          });
 }
 
 QString OutputColorPicture(int outputColor)
 {
-    return Choose(outputColor, {{kOutputColorColor, "OutputColor_Color.gif"}, {kOutputColorGrayscale, "OutputColor_BlackandWhite.gif"}},
+    return Choose(outputColor,
+                  {{kOutputColorColor, "OutputColor_Color.gif"},
+                   {kOutputColorGrayscale, "OutputColor_BlackandWhite.gif"}},
                   kPrinterDefaultPicture);
 }
 
 QString OfficeStaplePicture(int position)
 {
     return Choose(position, {
-        {kPositionOff, "OfficeFinishing_None.gif"},
-        {kOneStapleTopLeft, "OfficeFinishing_1St.gif"},
-        {kOneStapleBottomLeft, "OfficeFinishing_1St.gif"},
-        {kTwoStaplesLeft, "OfficeFinishing_2St.gif"},
-        {kTwoStaplesBottom, "OfficeFinishing_2St.gif"},
-        {kFourStaples, "OfficeFinishing_4St.gif"},
-    });
+                                {kPositionOff, "OfficeFinishing_None.gif"},
+                                {kOneStapleTopLeft, "OfficeFinishing_1St.gif"},
+                                {kOneStapleBottomLeft, "OfficeFinishing_1St.gif"},
+                                {kTwoStaplesLeft, "OfficeFinishing_2St.gif"},
+                                {kTwoStaplesBottom, "OfficeFinishing_2St.gif"},
+                                {kFourStaples, "OfficeFinishing_4St.gif"},
+                            });
 }
 
 QString OfficeHolePunchPicture(int holes)
 {
     return Choose(holes, {
-        {kPositionOff, "OfficeFinishing_None.gif"},
-        {kStandardHoles, "OfficeFinishing_3Hp.gif"},
-        {kTwoHoles, "OfficeFinishing_2Hp.gif"},
-        {kThreeHoles, "OfficeFinishing_3Hp.gif"},
-        {kFourHoles, "OfficeFinishing_4Hp.gif"},
-    });
+                             {kPositionOff, "OfficeFinishing_None.gif"},
+                             {kStandardHoles, "OfficeFinishing_3Hp.gif"},
+                             {kTwoHoles, "OfficeFinishing_2Hp.gif"},
+                             {kThreeHoles, "OfficeFinishing_3Hp.gif"},
+                             {kFourHoles, "OfficeFinishing_4Hp.gif"},
+                         });
 }
 
 QStringList FinishingPictures(const FinishingSettings& finishing)

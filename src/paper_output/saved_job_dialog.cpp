@@ -30,7 +30,8 @@ constexpr int kShortestPasscode = 4, kLongestPasscode = 10;
 constexpr FourCC kJobFormatCommand = "Kjbf";
 
 /// The buttons' positions are the save dispositions.
-constexpr SettingMap SavedJobSaveOptionRadioMap[] = {{"Save"_key, kSaveDispositionSave}, {"SavePrint"_key, kSaveDispositionSaveAndPrint}};
+constexpr SettingMap SavedJobSaveOptionRadioMap[] = {{"Save"_key, kSaveDispositionSave},
+                                                     {"SavePrint"_key, kSaveDispositionSaveAndPrint}};
 
 constexpr SettingMap JobFormatMap[] = {
     {"PrinterDefault"_key, kPrinterDefaultValue},
@@ -47,7 +48,11 @@ bool IsJobNameCharacter(QChar c)
 
 KComboBoxOptions NameBoxOptions(const Bundle& bundle, SettingRows fixedItem, const QString& historyKey)
 {
-    return {.bundle = bundle, .map = fixedItem, .historyKey = historyKey, .historySize = 10, .maximumLength = 255,
+    return {.bundle = bundle,
+            .map = fixedItem,
+            .historyKey = historyKey,
+            .historySize = 10,
+            .maximumLength = 255,
             .allowedCharacters = IsJobNameCharacter};
 }
 
@@ -78,14 +83,18 @@ private:
     {
         for (int position = 0; const Control& radio : dialog_[kSaveOptionRadios].children()) {
             const int disposition = UIToTicket(SavedJobSaveOptionRadioMap, ++position);
-            radio.setText(LocalizedTextForTicketValue(dialog_.bundle(), SavedJobSaveOptionRadioMap, disposition));
+            radio.setText(
+                LocalizedTextForTicketValue(dialog_.bundle(), SavedJobSaveOptionRadioMap, disposition));
         }
         for (const ControlID picture : kFixedPictures)
             InitializeIcon(dialog_[picture]);
 
         const Control format = dialog_[kJobFormatPopup];
-        PopulatePopupButtonFromMap(dialog_.bundle(), format, JobFormatMap, JobContext::Job, kJobFormatCommand);
-        dialog_.keep(ShowPictures(dialog_[kJobFormatPicture], [format] { return QStringList{JobFormatPicture(GetPopupButtonTicketValue(format))}; }));
+        PopulatePopupButtonFromMap(dialog_.bundle(), format, JobFormatMap, JobContext::Job,
+                                   kJobFormatCommand);
+        dialog_.keep(ShowPictures(dialog_[kJobFormatPicture], [format] {
+            return QStringList{JobFormatPicture(GetPopupButtonTicketValue(format))};
+        }));
         dialog_.onHit(kJobFormatPopup, [this] { dialog_[kJobFormatPicture].redraw(); });
 
         for (const ControlID box : {kJobNameBox, kLocationBox}) {
@@ -99,7 +108,8 @@ private:
     {
         dialog_[kSaveOptionRadios].setValue(std::max(settings.saveDisposition, kSaveDispositionSave));
         jobName_.setValue(settings.useJobName ? Value(kUseJobNameValue) : Value(settings.savedJobName));
-        location_.setValue(settings.savedJobLocation ? Value(*settings.savedJobLocation) : Value(kPublicFolderValue));
+        location_.setValue(settings.savedJobLocation ? Value(*settings.savedJobLocation)
+                                                     : Value(kPublicFolderValue));
         SetPopupButtonToTicketValue(dialog_[kJobFormatPopup], settings.jobFormat);
         Log("Values restored.\n");
     }
@@ -137,13 +147,15 @@ private:
     void assignMissingPasscode() const
     {
         const Control passcode = dialog_[kPasscodeField], confirmation = dialog_[kConfirmationField];
-        if (!dialog_[kPasscodeCheckBox].isChecked() || !passcode.text().isEmpty() || !confirmation.text().isEmpty())
+        if (!dialog_[kPasscodeCheckBox].isChecked() || !passcode.text().isEmpty() ||
+            !confirmation.text().isEmpty())
             return;
         const QString assigned = QString::number(QRandomGenerator::system()->bounded(1000, 10000));
         const Bundle& bundle = dialog_.bundle();
         RunAlert({.kind = AlertKind::Note,
                   .message = bundle.localized("Passcode Required Header"_key),
-                  .explanation = bundle.format("Passcode Required Message"_key, kShortestPasscode, kLongestPasscode, assigned)});
+                  .explanation = bundle.format("Passcode Required Message"_key, kShortestPasscode,
+                                               kLongestPasscode, assigned)});
         passcode.setText(assigned);
         confirmation.setText(assigned);
     }
