@@ -162,7 +162,7 @@ private:
         // A named paper or an import can bring a size that the menu does not offer.
         const auto size = LocalizedKeyForPaperSizeTicketValue(CompleteStockSizeMap, context_.newSize);
         popup.setValue(menu.append(
-            {bundle_.localized(size.value_or("As in Job Ticket"_key)), kNewSizeCommand, context_.newSize}));
+            {bundle_.localized(size.value_or(kUnlistedSetting)), kNewSizeCommand, context_.newSize}));
     }
 
     void enablePageRange() const

@@ -127,4 +127,14 @@ int GetPopupButtonTicketValue(const Control& popup)
     return popup.menu().item(popup.value()).value;
 }
 
+void ShowTicketValueInPopup(const Bundle& bundle, const Control& popup, int value)
+{
+    const Menu menu = popup.menu();
+    const QString unlisted = bundle.localized(kUnlistedSetting);
+    if (menu.item(menu.count()).text == unlisted)
+        menu.remove(menu.count());
+    if (!SetPopupButtonToTicketValue(popup, value))
+        popup.setValue(menu.append({.text = unlisted, .value = value}));
+}
+
 } // namespace corvane

@@ -76,4 +76,11 @@ int CountMaps(SettingRows map);
 bool SetPopupButtonToTicketValue(const Control& popup, int value);
 int GetPopupButtonTicketValue(const Control& popup);
 
+/// The text for a value that a ticket has brought and no map lists.
+constexpr StringKey kUnlistedSetting = "Unlisted Setting"_key;
+
+/// Selects the value's item. A value that the pop-up does not offer gets an item of its own until the next
+/// call, so that what is shown is what is stored.
+void ShowTicketValueInPopup(const Bundle& bundle, const Control& popup, int value);
+
 } // namespace corvane

@@ -6,8 +6,7 @@ void ShowSettingInPopup(const Bundle& bundle, const Control& popup, SettingRows 
                         int value)
 {
     PopulatePopupButtonFromMap(bundle, popup, map, context);
-    if (!SetPopupButtonToTicketValue(popup, value))
-        popup.setValue(popup.menu().append({.text = bundle.localized(kUnlistedSetting), .value = value}));
+    ShowTicketValueInPopup(bundle, popup, value);
 }
 
 } // namespace corvane

@@ -5,9 +5,6 @@
 
 namespace corvane {
 
-/// What a value is called that its map has no row for.
-constexpr StringKey kUnlistedSetting = "Unlisted Setting"_key;
-
 /// Fills the pop-up from the map and selects the value. A job ticket may bring a value that the map lacks,
 /// such as a finer resolution; it gets an item of its own, so that it lasts until the user chooses another.
 void ShowSettingInPopup(const Bundle& bundle, const Control& popup, SettingRows map, JobContext context,

@@ -1,5 +1,6 @@
 #include "paper_output/finishing_summary.h"
 
+#include "common/units.h"
 #include "finishing/finishing_dialogs.h"
 #include "finishing/finishing_menu.h"
 #include "finishing/positions.h"
@@ -113,9 +114,8 @@ QString SquareFoldLine(const Bundle& bundle, int level)
 
 QString TrimLine(const Bundle& bundle, const FinishingSettings& finishing)
 {
-    constexpr double kMmPerInch = 25.4;
     const double lengthMm =
-        finishing.trimTypedLength * (finishing.trimUnits == kTrimUnitsMillimeters ? 1 : kMmPerInch);
+        finishing.trimTypedLength * (finishing.trimUnits == kTrimUnitsMillimeters ? 1 : kMillimetersPerInch);
     return Format("%@ %3.2f mm", bundle.localized("TrimmedLength"_key), lengthMm);
 }
 

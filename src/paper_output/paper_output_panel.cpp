@@ -181,18 +181,7 @@ private:
         pane_.redraw();
     }
 
-    /// A ticket can bring a value that the pop-up does not offer, such as a held job. It goes back into the
-    /// ticket, so it gets an item of its own for as long as it is in force.
-    void showValue(ControlID id, int value) const
-    {
-        const Control popup = pane_[id];
-        const Menu menu = popup.menu();
-        const QString foreign = bundle_.localized("As in Job Ticket"_key);
-        if (menu.item(menu.count()).text == foreign)
-            menu.remove(menu.count());
-        if (!SetPopupButtonToTicketValue(popup, value))
-            popup.setValue(menu.append({.text = foreign, .value = value}));
-    }
+    void showValue(ControlID popup, int value) const { ShowTicketValueInPopup(bundle_, pane_[popup], value); }
 
     void EnableDisableJobTypeSetupButton() const
     {
