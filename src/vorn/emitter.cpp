@@ -315,7 +315,7 @@ void WriteVornCommands(VornSink& sink, VornCommand command, std::optional<int> v
     case VornCommand::SheetCollate:
         sink.element(2, "sheet-collate", Keyword, value == 1 ? "collated" : "uncollated");
         break;
-    case VornCommand::Orientation:
+    case VornCommand::OrientationRequested:
         sink.keyword(2, "orientation-requested", kOrientations,
                      FindRow(kOrientations, value) ? *value : kTurnPortrait);
         break;

@@ -25,7 +25,7 @@ enum class VornCommand {
     /// A VornSides.
     Sides,
     /// A PageTurn.
-    Orientation,
+    OrientationRequested,
     /// A VornBin.
     OutputBin,
     DarknessValue,

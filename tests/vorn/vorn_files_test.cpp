@@ -1,0 +1,148 @@
+#include "vorn_support.h"
+
+#include "model/page_globals.h"
+#include "shell/panteo.h"
+#include "support/plugin_fixture.h"
+#include "vorn/vorn_dialogs.h"
+#include "vorn/vorn_files.h"
+
+#include <QScopedValueRollback>
+
+namespace corvane {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+/// A shell with one panel's worth of settings that have not reached the ticket yet.
+class ShellWithEdits : public PanteoContext {
+public:
+    OSStatus Sync(PrintSession& session, bool reinitialize) override
+    {
+        Ticket& ticket = session.tickets[kPrintSettingsTicket];
+        if (reinitialize) {
+            reloaded = ticket.items();
+        } else {
+            for (const auto& [key, value] : edits)
+                ticket.writer(creators::K).set(key, value);
+        }
+        return status == noErr ? PanteoContext::Sync(session, reinitialize) : status;
+    }
+
+    Dictionary edits;
+    std::optional<Dictionary> reloaded;
+    OSStatus status = noErr;
+};
+
+class VornFiles : public PlugInTest {
+protected:
+    QByteArray saved(const QString& name) const { return ReadFile(home.path(name)).value_or("missing"); }
+
+    testing::AssertionResult playExport(const QString& scenario)
+    {
+        return play(scenario, [&] { status = RunModalVORNExportDialog(); });
+    }
+    testing::AssertionResult playImport(const QString& scenario)
+    {
+        return play(scenario, [&] { status = RunModalVORNImportDialog(); });
+    }
+
+    ShellWithEdits shell;
+    OSStatus status = paramErr;
+
+private:
+    QScopedValueRollback<PanteoContext*> context_{gContext, &shell};
+    QScopedValueRollback<float> width_{PageWidth}, length_{PageLength};
+};
+
+TEST_F(VornFiles, ExportsThePanelsLatestSettingsForTheDocumentsPage)
+{
+    useOptions({"--paper", "iso-a4", "--job-name", "Confidential"});
+    shell.edits = {{keys::FinishingDuplex, 3},
+                   {keys::JobNotesUseJobName, true},
+                   {keys::JobNotesSenderName, "Ann"},
+                   {keys::AccountingSystem, 3},
+                   {keys::AccountingUserID, "4711"}};
+    ASSERT_TRUE(playExport("file $HOME/job.xml"));
+
+    EXPECT_EQ(status, noErr);
+    EXPECT_THAT(Leaves(saved("job.xml")),
+                testing::IsSupersetOf({"sides=two-sided-short-edge", "x-dimension=21000", "y-dimension=29700",
+                                       "job-accounting-user-id=4711"}));
+    EXPECT_FALSE(saved("job.xml").contains("Confidential"));
+}
+
+TEST_F(VornFiles, ReplacesAFileOnlyByACompleteExport)
+{
+    const QString path = home.write("job.xml", "old");
+    QString reason;
+    shell.status = kNoContextErr;
+    EXPECT_EQ(VORNExportToFileAtPath(path, reason), kNoContextErr);
+    EXPECT_EQ(saved("job.xml"), "old");
+
+    shell.status = noErr;
+    EXPECT_EQ(VORNExportToFileAtPath(path, reason), noErr);
+    EXPECT_THAT(Leaves(saved("job.xml")), Contains("sides=one-sided"));
+
+    EXPECT_EQ(VORNExportToFileAtPath(home.path("nowhere/job.xml"), reason), kInputOutputErr);
+    EXPECT_EQ(reason, "No such file or directory");
+}
+
+TEST_F(VornFiles, NamesTheFileThatCouldNotBeExported)
+{
+    shell.status = kNoContextErr;
+    EXPECT_TRUE(playExport("file $HOME/job.xml\nexpect alert job.xml\nok\n"
+                           "expect file $HOME/job.xml absent"));
+    EXPECT_EQ(status, kNoContextErr);
+}
+
+TEST_F(VornFiles, ImportsTheSoundFilesInTheirOrderAndNamesTheOthers)
+{
+    home.write("1.xml", Document("full_job.xml"));
+    home.write("2.xml", "<vorn>");
+    home.write("3.xml", Export({{keys::JobNotesJobName, "Second"}, {keys::JobNotesSenderName, "Ann"}}));
+    home.write("4.xml", "<plist/>");
+    shell.edits = {{keys::PagesToPrintFrom, 7}, {keys::FinishingDuplex, 3}};
+    ASSERT_TRUE(playImport("file $HOME/1.xml $HOME/2.xml $HOME/3.xml $HOME/4.xml\n"
+                           "expect alert 2.xml\nexpect alert 4.xml\nok"));
+
+    const Dictionary items = shell.reloaded.value();
+    EXPECT_EQ(items[keys::JobNotesJobName], "Second");
+    EXPECT_EQ(items[keys::FinishingDuplex], 1);
+    EXPECT_EQ(items[keys::FinishingOptions], kUnset);
+    EXPECT_EQ(items[keys::JobNotesRecipient], "Sales");
+    EXPECT_EQ(items[keys::PagesToPrintFrom], 7);
+    EXPECT_EQ(ticket().creatorOf(keys::FinishingDuplex), "CORVANE");
+}
+
+TEST_F(VornFiles, ChangesNothingAfterCancelOrWhenNoFileIsSound)
+{
+    const Dictionary before = ticket().items();
+    EXPECT_TRUE(playImport("cancel"));
+    EXPECT_TRUE(playExport("cancel"));
+    EXPECT_TRUE(play("expect alert VORNNothingImported\nexpect alert gone.xml\nok", [&] {
+        VORNImportFiles({home.path(), home.path("gone.xml"), home.write("other.xml", "<plist/>")});
+    }));
+    EXPECT_EQ(ticket().items(), before);
+    EXPECT_EQ(shell.reloaded, std::nullopt);
+    EXPECT_EQ(VORNImportMergeIntoJobTicket(nullptr, {}), paramErr);
+}
+
+TEST_F(VornFiles, DumpsTheMergedItemsWithoutTheirSecrets)
+{
+    const Dictionary jobType{
+        {"JobType", 3}, {"SecurePrintPassword", "secret"}, {"SavedJobLocation", "ftp://ann:secret@host/"}};
+    testing::internal::CaptureStderr();
+    VORNImportMergeIntoJobTicket(&session, {{keys::JobType, jobType},
+                                            {keys::InsertList, Array{D{{keys::JobType, jobType}}}},
+                                            {keys::AccountingUserID, "secret"},
+                                            {keys::AccountingAccountID, "secret"}});
+    const std::string dump = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(dump, HasSubstr("com.corvane.print.JobType\n{JobType = 3;"));
+    EXPECT_THAT(dump, Not(HasSubstr("secret")));
+    EXPECT_EQ(ticket()[keys::JobType], jobType);
+}
+
+} // namespace
+} // namespace corvane
