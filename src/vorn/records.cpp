@@ -107,7 +107,7 @@ constexpr OwnElementType kOwnElementTypes[] = {
     {kStockTypeRecycled, "media-recycled", "standard"},
 };
 
-/// Replaces the attributes that the type fixes.
+/// Comes last, since it replaces the attributes that the type fixes.
 void FillMediaType(MEDIADATA& media, const Dictionary& stock)
 {
     auto type = NumberIfSet(stock[stock_keys::Type]);
@@ -135,6 +135,37 @@ void FillMediaType(MEDIADATA& media, const Dictionary& stock)
     }
     if (type == kStockTypePrecutTab || (media.type && media.type->syntax == VornSyntax::Name))
         media.orderCount = NumberIfSet(stock[stock_keys::Modulus]);
+}
+
+void FillMediaSource(MEDIADATA& media, const Dictionary& stock)
+{
+    media.fromInserter = stock[stock_keys::Source].integer() == kSourcePostPrintInserter;
+}
+
+void FillMediaWeight(MEDIADATA& media, const Dictionary& stock)
+{
+    media.weightGsm = NumberIfSet(stock[stock_keys::Weight]);
+}
+
+void FillMediaDescription(MEDIADATA& media, const Dictionary& stock)
+{
+    media.description = stock[stock_keys::Description].string();
+}
+
+void FillMediaCoating(MEDIADATA& media, const Dictionary& stock)
+{
+    media.sidesCoated = NumberIfSet(stock[stock_keys::SidesCoated]);
+    media.coatingType = NumberIfSet(stock[stock_keys::CoatingType]);
+}
+
+void FillMediaFinish(MEDIADATA& media, const Dictionary& stock)
+{
+    media.tooth = NumberIfSet(stock[stock_keys::Finish]);
+}
+
+void FillMediaGrain(MEDIADATA& media, const Dictionary& stock)
+{
+    media.grain = NumberIfSet(stock[stock_keys::Grain]);
 }
 
 void FillMediaPunched(MEDIADATA& media, const Dictionary& stock)
@@ -241,6 +272,47 @@ int FillJobType(const Dictionary& jobType)
     }
 }
 
+int FillMimeMediaType(const Dictionary& jobType)
+{
+    // Unlike a missing format, the printer's default is the user's choice, and asks for no format.
+    return jobType[job_type_keys::MediaType].integer().value_or(kJobFormatSinglePageTIFF);
+}
+
+QString FillSavedJobName(const Dictionary& jobType, const Dictionary& items)
+{
+    const bool useJobName = jobType[job_type_keys::UseJobName].boolean() == true;
+    return (useJobName ? items[keys::PMJobName] : jobType[job_type_keys::SavedJobName])
+        .string()
+        .value_or(QString());
+}
+
+QString FillSavedJobLocation(const Dictionary& jobType)
+{
+    return jobType[job_type_keys::SavedJobLocation].string().value_or(kDefaultSavedJobLocation);
+}
+
+std::optional<QString> FillBGFormsNewName(const Dictionary& forms, const Dictionary& items)
+{
+    const bool useDocumentName = forms[form_keys::UseDocumentName].integer() == 1;
+    return CutName(useDocumentName ? items[keys::PMJobName] : forms[form_keys::NewFormString],
+                   kFormNameBytes);
+}
+
+std::optional<QString> FillBGFormsExistingName(const Dictionary& forms)
+{
+    return CutName(forms[form_keys::MergeWithString], kFormNameBytes);
+}
+
+int FillBGFormsCyclePages(const Dictionary& forms)
+{
+    return NumberIfSet(forms[form_keys::CyclePages]).value_or(0);
+}
+
+int FillBGFormsOffset(const Dictionary& forms, const char* key)
+{
+    return ShiftHundredthsMm(forms, key, NumberIfSet(forms[form_keys::Inches]).value_or(1) == 1);
+}
+
 HighlightColor FillHighlightColor(const Dictionary& highlight, const char* colorKey, const QString& mixPrefix,
                                   const char* numberKey)
 {
@@ -265,19 +337,12 @@ std::optional<StockDimensions> GetStockDimensionsForSize(std::optional<int> size
 MEDIADATA FillMediaData(const Dictionary& stock)
 {
     MEDIADATA media;
-    media.fromInserter = stock[stock_keys::Source].integer() == kSourcePostPrintInserter;
     if (stock[stock_keys::CustomNameOnly].boolean() == true)
         media.mediaKey = stock[stock_keys::CustomName].string().value_or(QString());
-    media.weightGsm = NumberIfSet(stock[stock_keys::Weight]);
-    media.description = stock[stock_keys::Description].string();
-    media.sidesCoated = NumberIfSet(stock[stock_keys::SidesCoated]);
-    media.coatingType = NumberIfSet(stock[stock_keys::CoatingType]);
-    media.tooth = NumberIfSet(stock[stock_keys::Finish]);
-    media.grain = NumberIfSet(stock[stock_keys::Grain]);
-    FillMediaPunched(media, stock);
-    FillMediaSize(media, stock);
-    FillMediaColor(media, stock);
-    FillMediaType(media, stock);
+    for (const auto fill :
+         {FillMediaSource, FillMediaSize, FillMediaColor, FillMediaWeight, FillMediaPunched,
+          FillMediaDescription, FillMediaCoating, FillMediaFinish, FillMediaGrain, FillMediaType})
+        fill(media, stock);
     return media;
 }
 
@@ -377,31 +442,14 @@ FinishingData FillFinishingData(const Dictionary& items)
 
 JOBDATA FillJobTypeData(const Dictionary& jobType, const Dictionary& items)
 {
-    const Value& name = jobType[job_type_keys::UseJobName].boolean() == true
-                            ? items[keys::PMJobName]
-                            : jobType[job_type_keys::SavedJobName];
-    return {
-        .disposition = FillJobType(jobType),
-        // Unlike a missing format, the printer's default is a choice: no format is asked for.
-        .format = jobType[job_type_keys::MediaType].integer().value_or(kJobFormatSinglePageTIFF),
-        .savedJobName = name.string().value_or(QString()),
-        .savedJobLocation =
-            jobType[job_type_keys::SavedJobLocation].string().value_or(kDefaultSavedJobLocation),
-    };
+    return {FillJobType(jobType), FillMimeMediaType(jobType), FillSavedJobName(jobType, items),
+            FillSavedJobLocation(jobType)};
 }
 
 BGFORMSDATA FillBGFormsData(const Dictionary& forms, const Dictionary& items)
 {
-    const Value& newName = forms[form_keys::UseDocumentName].integer() == 1 ? items[keys::PMJobName]
-                                                                            : forms[form_keys::NewFormString];
-    const bool inches = NumberIfSet(forms[form_keys::Inches]).value_or(1) == 1;
-    return {
-        .newName = CutName(newName, kFormNameBytes),
-        .existingName = CutName(forms[form_keys::MergeWithString], kFormNameBytes),
-        .cycleStart = NumberIfSet(forms[form_keys::CyclePages]).value_or(0),
-        .xOffsetHundredthsMm = ShiftHundredthsMm(forms, form_keys::X1, inches),
-        .yOffsetHundredthsMm = ShiftHundredthsMm(forms, form_keys::Y1, inches),
-    };
+    return {FillBGFormsNewName(forms, items), FillBGFormsExistingName(forms), FillBGFormsCyclePages(forms),
+            FillBGFormsOffset(forms, form_keys::X1), FillBGFormsOffset(forms, form_keys::Y1)};
 }
 
 HighlightData FillHighlightData(const Dictionary& highlight)
