@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <deque>
@@ -80,6 +81,7 @@ private:
 
     void advance()
     {
+        stopTiming();
         scheduled_ = false;
         if (const Action action = moves_.empty() ? closingAction() : nextAction())
             action();
@@ -89,8 +91,13 @@ private:
     {
         const auto [line, move] = moves_.front();
         try {
-            CheckWindow(FrontWindow(), stage_.bundles);
+            if (!stage_.stopwatch)
+                CheckWindow(FrontWindow(), stage_.bundles);
             Action action = move();
+            if (action && stage_.stopwatch) {
+                timedLine_ = line;
+                timer_.start();
+            }
             moves_.pop_front();
             patience_ = QDeadlineTimer::Forever;
             return action;
@@ -116,6 +123,17 @@ private:
         return [window] { window->reject(); };
     }
 
+    void stopTiming()
+    {
+        if (!timer_.isValid())
+            return;
+        // Showing a window, laying it out and painting it each post the event for the next.
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+        stage_.stopwatch(timedLine_, static_cast<double>(timer_.nsecsElapsed()) / 1e6);
+        timer_.invalidate();
+    }
+
     bool hasWaitedLongEnough()
     {
         if (patience_.isForever())
@@ -135,6 +153,8 @@ private:
     QEventLoop loop_;
     /// Runs while a move is being waited for.
     QDeadlineTimer patience_;
+    QElapsedTimer timer_;
+    int timedLine_ = 0;
     bool scheduled_ = false;
     bool showing_ = false;
     std::optional<ScenarioFailure> failure_;

@@ -23,6 +23,9 @@ struct Stage {
     QMap<QString, QString> variables;
     /// How long a step waits for its target.
     int patienceMs = 5000;
+    /// When set, it is told how long each action took until the screen was up to date. Windows are not
+    /// checked.
+    std::function<void(int line, double milliseconds)> stopwatch;
 };
 
 struct ScenarioFailure {

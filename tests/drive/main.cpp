@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
+#include <cstdio>
+
 namespace {
 
 using namespace corvane;
@@ -56,6 +58,8 @@ int Drive(QStringList arguments)
 
     arguments = QStringList{"--output", scratch.filePath("ticket.plist")} +
                 OptionsOfScenario(*scenario, stage) + arguments;
+    if (arguments.removeOne("--times"))
+        stage.stopwatch = [](int line, double milliseconds) { std::printf("%d %.3f\n", line, milliseconds); };
     QLocale::setDefault(QLocale(TakeOption(arguments, "--locale", "en_US")));
     if (const QStringList version = TakeOption(arguments, "--system", {}).split('.'); version.size() > 1)
         SetSystemVersion({version[0].toInt(), version[1].toInt(), version.value(2).toInt()});
