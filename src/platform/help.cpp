@@ -97,7 +97,7 @@ std::optional<QString> FindPage(const QString& book, const std::function<bool(co
 {
     if (!gBooks.contains(book))
         return std::nullopt;
-    for (QDirIterator pages(gBooks[book], {"*.htm"}, QDir::Files, QDirIterator::Subdirectories);
+    for (QDirIterator pages(gBooks[book], {"*.htm", "*.html"}, QDir::Files, QDirIterator::Subdirectories);
          pages.hasNext();) {
         if (const QString file = pages.next(); matches(file))
             return file;
