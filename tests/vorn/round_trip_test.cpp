@@ -244,9 +244,28 @@ bool IsSameLeaf(const QString& first, const QString& second)
     return std::abs(first.section('=', 1).toInt() - second.section('=', 1).toInt()) <= 26;
 }
 
-TEST_F(RoundTrip, KeepsAFullJobByteForByte)
+testing::AssertionResult HoldTheSameValues(const QByteArray& first, const QByteArray& second)
 {
-    EXPECT_EQ(Export(ThroughTheModels(Import(Document("full_job.xml")))), Document("full_job.xml"));
+    const QStringList before = Leaves(first), after = Leaves(second);
+    const auto [lost, instead] = std::ranges::mismatch(before, after, IsSameLeaf);
+    if (lost == before.end() && instead == after.end())
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << before.value(lost - before.begin()).toStdString() << " became "
+                                       << after.value(instead - after.begin()).toStdString();
+}
+
+/// Imports the document into a fresh print dialog and exports it from there.
+QByteArray ThroughTheDialog(const QByteArray& document)
+{
+    const TemporaryHome home;
+    home.write("in.xml", document);
+    const QString scenario = home.write("scenario.drive", "panel Advanced\n"
+                                                          "click KPDE 651\nfile $HERE/in.xml\n"
+                                                          "click KPDE 652\nfile $HERE/out.xml\n"
+                                                          "ok\n");
+    const ToolResult result = RunTool(BuildPath("bin/drive"), {scenario});
+    EXPECT_EQ(result.exitCode, 0) << result.errors.right(300).toStdString();
+    return ReadFile(home.path("out.xml")).value_or(QByteArray());
 }
 
 TEST_F(RoundTrip, KeepsEveryValueOfGeneratedJobs)
@@ -254,12 +273,21 @@ TEST_F(RoundTrip, KeepsEveryValueOfGeneratedJobs)
     const QuietErrors quiet;
     for (unsigned seed = 0; seed < 400; ++seed) {
         const QByteArray exported = Export(JobGenerator(seed).job());
-        const QStringList before = Leaves(exported);
-        const QStringList after = Leaves(Export(ThroughTheModels(Import(exported))));
-        const auto [lost, instead] = std::ranges::mismatch(before, after, IsSameLeaf);
-        ASSERT_TRUE(lost == before.end() && instead == after.end())
-            << "seed " << seed << ": " << before.value(lost - before.begin()).toStdString() << " became "
-            << after.value(instead - after.begin()).toStdString();
+        ASSERT_TRUE(HoldTheSameValues(exported, Export(ThroughTheModels(Import(exported)))))
+            << "seed " << seed;
+    }
+}
+
+TEST_F(RoundTrip, SurvivesThePanelsOfAFreshDialog)
+{
+    EXPECT_EQ(ThroughTheDialog(Document("full_job.xml")), Document("full_job.xml"));
+
+    const QuietErrors quiet;
+    for (unsigned seed = 0; seed < 8; ++seed) {
+        // A fresh dialog prints in colour unless it is told otherwise.
+        const QByteArray exported =
+            Export(Merged({{keys::FinishingOutputColor, 2}}, JobGenerator(seed).job()));
+        EXPECT_TRUE(HoldTheSameValues(exported, ThroughTheDialog(exported))) << "seed " << seed;
     }
 }
 
