@@ -5,6 +5,7 @@
 #include "platform/text.h"
 
 #include <QDir>
+#include <QHash>
 
 #include <filesystem>
 
@@ -18,15 +19,34 @@ std::optional<QString> UserPreferencesPath(const QString& fileName)
     return folder ? std::optional(QDir(*folder).filePath(fileName)) : std::nullopt;
 }
 
+struct KnownFile {
+    QByteArray xml;
+    Value contents;
+};
+
+/// What each file held when it was last read or written. A long list of named papers takes far longer to
+/// parse than to read and compare.
+QHash<QString, KnownFile> gKnownFiles;
+
+std::optional<Dictionary> ReadDictionary(const QString& path)
+{
+    const QByteArray xml = ReadFile(path).value_or(QByteArray());
+    KnownFile& known = gKnownFiles[path];
+    if (xml != known.xml)
+        known = {xml, ParsePropertyList(xml)};
+    return known.contents.dictionary();
+}
+
 std::error_code ReplacePropertyList(const QString& path, const Dictionary& contents)
 {
     // A damaged file has read as empty, so the new contents hold nothing of what might be rescued from it.
     std::error_code error;
-    if (QFileInfo(path).isFile() && !ReadPropertyList(path).dictionary()) {
+    if (QFileInfo(path).isFile() && !ReadDictionary(path)) {
         const std::string damaged = QFile::encodeName(path).toStdString();
         std::filesystem::rename(damaged, damaged + ".damaged", error);
     }
-    return error ? error : ReplaceFile(path, PropertyListXML(contents));
+    const KnownFile& written = gKnownFiles[path] = {PropertyListXML(contents), contents};
+    return error ? error : ReplaceFile(path, written.xml);
 }
 
 } // namespace
@@ -65,7 +85,7 @@ std::optional<Dictionary> CopyUserPreferences(const QString& fileName)
     const auto path = UserPreferencesPath(fileName);
     if (!path)
         return std::nullopt;
-    return ReadPropertyList(*path).dictionary().value_or(Dictionary());
+    return ReadDictionary(*path).value_or(Dictionary());
 }
 
 std::optional<Dictionary> CopyUserOrShippedPreferences(const QString& fileName)

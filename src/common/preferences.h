@@ -1,5 +1,5 @@
-// The property-list files that settings are kept in. Nothing is cached: every call reads or replaces a whole
-// file.
+// The property-list files that settings are kept in. Every call reads or replaces a whole file, so what
+// another process has written is seen at once.
 #pragma once
 
 #include "platform/value.h"

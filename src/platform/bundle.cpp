@@ -92,9 +92,10 @@ const QHash<QString, QString>& Bundle::strings() const
     return *data_->strings;
 }
 
-QString Bundle::localized(StringKey key, const QString& fallback) const
+QString Bundle::localized(StringKey key, QAnyStringView fallback) const
 {
-    return strings().value(QString::fromUtf8(key.name), fallback);
+    const auto text = strings().constFind(QString::fromUtf8(key.name));
+    return text == strings().cend() ? fallback.toString() : *text;
 }
 
 bool Bundle::loadExecutable(QString* error) const

@@ -32,7 +32,7 @@ public:
 
     /// The table "Localizable".
     const QHash<QString, QString>& strings() const;
-    QString localized(StringKey key, const QString& fallback = kStringNotFound) const;
+    QString localized(StringKey key, QAnyStringView fallback = kStringNotFound) const;
 
     /// The localised text of the key used as a format.
     template <class... Arguments>

@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace corvane {
 
 namespace {
@@ -100,6 +102,9 @@ private:
 
 QByteArray Escaped(const QString& text)
 {
+    const auto isPlain = [](QChar c) { return c >= u' ' && c <= u'~' && c != u'&' && c != u'<' && c != u'>'; };
+    if (std::ranges::all_of(text, isPlain))
+        return text.toLatin1();
     // A bare carriage return would be read back as a line feed.
     return WithoutNonXMLCharacters(text)
         .toUtf8()
