@@ -7,6 +7,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace corvane {
 
@@ -14,6 +15,9 @@ namespace {
 
 /// Deeper than any real list, and shallow enough that a hostile one cannot exhaust the stack.
 constexpr int kDeepestNesting = 100;
+
+constexpr char kOpening[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n";
+constexpr char kClosing[] = "</plist>\n";
 
 class Reader {
 public:
@@ -102,7 +106,9 @@ private:
 
 QByteArray Escaped(const QString& text)
 {
-    const auto isPlain = [](QChar c) { return c >= u' ' && c <= u'~' && c != u'&' && c != u'<' && c != u'>'; };
+    const auto isPlain = [](QChar c) {
+        return c >= u' ' && c <= u'~' && c != u'&' && c != u'<' && c != u'>';
+    };
     if (std::ranges::all_of(text, isPlain))
         return text.toLatin1();
     // A bare carriage return would be read back as a line feed.
@@ -113,6 +119,97 @@ QByteArray Escaped(const QString& text)
         .replace('>', "&gt;")
         .replace('\r', "&#13;");
 }
+
+/// Nothing unless Escaped would have written exactly this.
+std::optional<QString> Unescaped(const QByteArray& written)
+{
+    QString text = QString::fromUtf8(written);
+    if (written.contains('&'))
+        text.replace("&#13;", "\r").replace("&gt;", ">").replace("&lt;", "<").replace("&amp;", "&");
+    return Escaped(text) == written ? std::optional(text) : std::nullopt;
+}
+
+/// Reads what PropertyListXML has written several times as fast as Reader does, which a list of thousands of
+/// named papers needs. It gives up on any other form, and on reals, data and dates.
+class QuickReader {
+public:
+    explicit QuickReader(const QByteArray& xml) : rest_(xml.constData(), xml.size()) {}
+
+    Value document()
+    {
+        const Value root = rest_.starts_with(kOpening) && take(kOpening) ? value(0) : Value();
+        return take(kClosing) && rest_.empty() ? root : Value();
+    }
+
+private:
+    /// Skips the indentation, and the tag if it comes next.
+    bool take(std::string_view tag)
+    {
+        rest_.remove_prefix(std::min(rest_.find_first_not_of('\t'), rest_.size()));
+        const bool found = rest_.starts_with(tag);
+        rest_.remove_prefix(found ? tag.size() : 0);
+        return found;
+    }
+
+    /// Most texts occur many times, so each is decoded once and shared.
+    std::optional<QString> textBefore(std::string_view endTag)
+    {
+        const std::string_view written = rest_.substr(0, rest_.find('<'));
+        rest_.remove_prefix(written.size());
+        const auto [known, isNew] = texts_.try_emplace(written);
+        if (isNew)
+            known->second = Unescaped(QByteArray::fromRawData(written.data(), std::ssize(written)));
+        return take(endTag) ? known->second : std::nullopt;
+    }
+
+    Value value(int depth)
+    {
+        if (depth > kDeepestNesting)
+            return {};
+        if (take("<string>")) {
+            const auto text = textBefore("</string>\n");
+            return text ? Value(*text) : Value();
+        }
+        if (take("<integer>")) {
+            bool valid = false;
+            const qint64 integer = textBefore("</integer>\n").value_or(QString()).toLongLong(&valid);
+            return valid ? Value(integer) : Value();
+        }
+        if (take("<dict>\n"))
+            return dictionary(depth);
+        if (take("<array>\n"))
+            return array(depth);
+        if (take("<true/>\n"))
+            return true;
+        return take("<false/>\n") ? Value(false) : Value();
+    }
+
+    Value array(int depth)
+    {
+        Array elements;
+        while (!take("</array>\n")) {
+            if (elements.emplace_back(value(depth + 1)).isAbsent())
+                return {};
+        }
+        return elements;
+    }
+
+    Value dictionary(int depth)
+    {
+        Dictionary members;
+        while (take("<key>")) {
+            const auto key = textBefore("</key>\n");
+            const Value member = key ? value(depth + 1) : Value();
+            if (member.isAbsent())
+                return {};
+            members.set(*key, member);
+        }
+        return take("</dict>\n") ? Value(members) : Value();
+    }
+
+    std::string_view rest_;
+    std::unordered_map<std::string_view, std::optional<QString>> texts_;
+};
 
 void WriteLine(QByteArray& xml, int depth, const char* line)
 {
@@ -158,6 +255,8 @@ void Write(QByteArray& xml, int depth, const Value& value)
 
 Value ParsePropertyList(const QByteArray& xml, QString* error)
 {
+    if (Value root = QuickReader(xml).document(); !root.isAbsent())
+        return root;
     Reader reader(xml);
     Value root = reader.document();
     if (root.isAbsent() && error)
@@ -173,9 +272,9 @@ Value ReadPropertyList(const QString& path, QString* error)
 
 QByteArray PropertyListXML(const Value& value)
 {
-    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n";
+    QByteArray xml = kOpening;
     Write(xml, 0, value);
-    return xml + "</plist>\n";
+    return xml += kClosing;
 }
 
 } // namespace corvane
