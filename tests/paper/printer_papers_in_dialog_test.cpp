@@ -1,0 +1,67 @@
+// The printer's papers as the real plug-in fetches them inside the print dialog.
+#include "host/print_dialog.h"
+#include "platform/property_list.h"
+#include "support/plugin_fixture.h"
+#include "test_printers.h"
+
+namespace corvane {
+namespace {
+
+class PrinterPapersInDialog : public PlugInTest {
+protected:
+    testing::AssertionResult play(const RefusingPrinter& printer, const QString& scenario)
+    {
+        patienceMs = 60'000;
+        useOptions({"--device-uri", Format("ipp://ann:secret@127.0.0.1:%d/ipp/print", printer.port())});
+        return PlugInTest::play(scenario, [this] {
+            const QString output = home.path("ticket.plist");
+            PrintDialog(session, BuildPath("plugins"), output).run();
+            ticket() = Ticket(ReadPropertyList(output).dictionary().value_or(Dictionary()));
+        });
+    }
+};
+
+TEST_F(PrinterPapersInDialog, ReachTheTicketAndTheNextShowing)
+{
+    const RealPrinter printer("{ MEMBER keyword media-key Sky MEMBER keyword media-color blue }");
+    EXPECT_TRUE(play(printer, R"(
+        choose KPDE 107 SetupStockLibrary
+        choose KPDE 27101 "Printer Paper List"
+        row KPDE 27100 Sky
+        press "Add To My Paper List"
+        ok
+        expect KPDE 106 shows Sky
+        ok
+        expect closed
+        expect ticket com.corvane.print.JobLevelStock/CustomName Sky
+        expect ticket com.corvane.print.JobLevelStock/Color 2
+
+        reopen
+        choose KPDE 107 SetupStockLibrary
+        row KPDE 27100 Sky
+        expect KPDE 27110 disabled
+        choose KPDE 27101 "Printer Paper List"
+        expect KPDE 27124 enabled
+        expect KPDE 27100 rows 1
+    )"));
+}
+
+TEST_F(PrinterPapersInDialog, StillComeAfterAVisitToAnotherPane)
+{
+    ScriptedPrinter printer;
+    hooks["asked"] = [&] { EXPECT_TRUE(Eventually([&] { return !printer.requests().isEmpty(); })); };
+    hooks["answer"] = [&] { printer.offer({"Late"}); };
+    EXPECT_TRUE(play(printer, R"(
+        call asked
+        pane Accounting
+        pane Panteo
+        choose KPDE 107 SetupStockLibrary
+        choose KPDE 27101 "Printer Paper List"
+        call answer
+        expect KPDE 27100 shows Late
+    )"));
+    EXPECT_THAT(printer.requests().join().toStdString(), testing::Not(testing::HasSubstr("secret")));
+}
+
+} // namespace
+} // namespace corvane
