@@ -1,6 +1,7 @@
 // Offset and subset: how the output is staggered in the tray.
 
 #include "common/images.h"
+#include "common/output_pictures.h"
 #include "controls/spin_control.h"
 #include "finishing/finishing_dialogs.h"
 
@@ -29,7 +30,7 @@ QString OffsetPicture(int offsetMode)
     case kOffsetSetsAndSubsets:
         return "OffsetSubset_OffsetBoth.gif";
     default:
-        return "OutputColor_PrnDef.gif";
+        return kPrinterDefaultPicture;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "common/images.h"
 #include "common/keys.h"
 #include "common/layout.h"
+#include "common/output_pictures.h"
 #include "common/panel.h"
 #include "common/ppd.h"
 #include "finishing/finishing_menu.h"
@@ -147,7 +148,7 @@ private:
         };
         show(kJobTypeIcon, [this] { return JobTypePicture(context_.jobType); });
         show(kDuplexIcon, [this] { return DuplexPicture(context_.shownDuplex()); });
-        show(kOutputColorIcon, [this] { return OutputColorPicture(context_.outputColor); });
+        show(kOutputColorIcon, [this] { return JobColorPicture(context_.outputColor); });
         show(kOfficeStapleIcon,
              [this] { return OfficeStaplePicture(GetPopupButtonTicketValue(pane_[kOfficeStaplePopup])); });
         show(kOfficeHolePunchIcon, [this] {

@@ -1,6 +1,6 @@
 #include "paper_output/paper_output_pictures.h"
 
-#include "common/setting_maps.h"
+#include "common/output_pictures.h"
 #include "finishing/positions.h"
 #include "model/job_type.h"
 
@@ -9,8 +9,6 @@
 namespace corvane {
 
 namespace {
-
-constexpr auto kPrinterDefaultPicture = "OutputColor_PrnDef.gif";
 
 struct PictureRow {
     int value;
@@ -135,21 +133,10 @@ QString JobFormatPicture(int jobFormat)
                   kPrinterDefaultPicture);
 }
 
-QString DuplexPicture(int duplex)
+QString JobColorPicture(int outputColor)
 {
-    return Choose(duplex, {
-                              {kDuplexSimplex, "2SidedPrinting_1Sided.gif"},
-                              {kDuplexLong, "2SidedPrinting_2Sided.gif"},
-                              {kDuplexShort, "2SidedPrinting_2SidedFlip.gif"},
-                          });
-}
-
-QString OutputColorPicture(int outputColor)
-{
-    return Choose(outputColor,
-                  {{kOutputColorColor, "OutputColor_Color.gif"},
-                   {kOutputColorGrayscale, "OutputColor_BlackandWhite.gif"}},
-                  kPrinterDefaultPicture);
+    const QString picture = OutputColorPicture(outputColor);
+    return picture.isEmpty() ? kPrinterDefaultPicture : picture;
 }
 
 QString OfficeStaplePicture(int position)

@@ -9,8 +9,7 @@ namespace corvane {
 
 QString JobTypePicture(int jobType);
 QString JobFormatPicture(int jobFormat);
-QString DuplexPicture(int duplex);
-QString OutputColorPicture(int outputColor);
+QString JobColorPicture(int outputColor);
 QString OfficeStaplePicture(int position);
 QString OfficeHolePunchPicture(int holes);
 

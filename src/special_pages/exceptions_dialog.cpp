@@ -4,6 +4,7 @@
 #include "common/display_help.h"
 #include "common/images.h"
 #include "common/localization.h"
+#include "common/output_pictures.h"
 #include "image_options/full_color_setup_dialog.h"
 #include "image_options/full_color_summary.h"
 #include "image_options/image_pictures.h"
@@ -45,34 +46,11 @@ constexpr int kPaperOutputTab = 1;
 /// The halftone screens that a job ticket can name for a page.
 constexpr int kFirstPageHalftone = 1, kLastPageHalftone = 47;
 
-QString PlexPicture(int plex)
-{
-    switch (plex) {
-    case kDuplexSimplex:
-        return "2SidedPrinting_1Sided.gif";
-    case kDuplexLong:
-        return "2SidedPrinting_2Sided.gif";
-    case kDuplexShort:
-        return "2SidedPrinting_2SidedFlip.gif";
-    case kPrinterDefaultValue:
-        return "2SidedPrinting_PrnDef.gif";
-    default:
-        return {};
-    }
-}
-
 QString PageHalftonePicture(int screen)
 {
     if (screen == kPrinterDefaultValue)
         return kDefaultHalftonePicture;
     return screen >= kFirstPageHalftone && screen <= kLastPageHalftone ? kHalftonePicture : "";
-}
-
-QString OutputColorPicture(int color)
-{
-    if (color == kOutputColorGrayscale)
-        return "OutputColor_BlackandWhite.gif";
-    return color == kOutputColorColor ? "OutputColor_Color.gif" : "";
 }
 
 /// A setting of the page that is chosen from a pop-up with a picture beside it.
@@ -91,7 +69,7 @@ constexpr PopupSetting kPopupSettings[] = {
      {"KPDE", 5131},
      "Eplx",
      PlexMap,
-     PlexPicture,
+     DuplexPicture,
      &ExceptionPage::plex,
      &ExceptionPage::setPlex},
     {{"KPDE", 5171},
