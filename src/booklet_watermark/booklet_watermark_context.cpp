@@ -92,18 +92,16 @@ void WriteBackgroundForm(Ticket& ticket, const BackgroundFormsOptions& options)
 
     const auto jobType =
         ticket[keys::JobType].dictionary().value_or(Dictionary())[job_type_keys::JobType].integer();
-    const bool savesForm = jobType == kJobTypeBackgroundForm;
+    const auto writer = ticket.writer(creators::PrintingManager);
     Dictionary item = options.asTicket();
-    if (savesForm) {
-        item.set(form_keys::UseDocumentName,
-                 stored[form_keys::UseDocumentName].integer().value_or(options.useDocumentName()));
-        item.set(form_keys::NewFormString, stored[form_keys::NewFormString]);
-    } else if (jobType) {
-        item.set(form_keys::UseDocumentName, 0);
-        item.remove(form_keys::NewFormString);
+    if (jobType != kJobTypeBackgroundForm) {
+        writer.set(keys::BackgroundFormsOptions, WithoutNewForm(item));
+        return;
     }
-    ticket.writer(creators::PrintingManager)
-        .set(keys::BackgroundFormsOptions, usesForm || savesForm ? item : Value());
+    item.set(form_keys::UseDocumentName,
+             stored[form_keys::UseDocumentName].integer().value_or(options.useDocumentName()));
+    item.set(form_keys::NewFormString, stored[form_keys::NewFormString]);
+    writer.set(keys::BackgroundFormsOptions, item);
 }
 
 void WriteWatermark(Ticket& ticket, const BookletWatermarkContext& context)
