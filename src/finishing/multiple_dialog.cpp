@@ -68,7 +68,7 @@ MultipleFinishingDialog::MultipleFinishingDialog(ModalDialog& dialog, MultipleFi
     onPopup(kStaplePopup, [this](int family) { finishing_.chooseStaple(FinishingKind(family)); });
     onPopup(kHolePunchPopup, [this](int holes) { finishing_.chooseHoles(holes); });
     onPopup(kZFoldPopup, [this](int on) { finishing_.chooseZFold(on); });
-    onRadios(kPrimaryRadios, &MultipleFinishing::choosePrimary);
+    onRadios(kPrimaryRadios, &MultipleFinishing::TogglePrimaryRadioButtons);
     onRadios(kSecondaryRadios, &MultipleFinishing::chooseSecondary);
     dialog.keep(ShowPictures(dialog[kMimic], [this] { return finishing_.mimic(); }));
     SyncToUI();

@@ -43,7 +43,7 @@ MultipleFinishing::MultipleFinishing(const FinishingSettings& settings)
         HolePunchInstalled(settings.holePunchCount))
         holes_ = settings.holePunchCount;
 
-    regroup();
+    HandleMultipleFinishingSelections();
     primary_.selectPosition(staple_ == kFinishingNone ? settings.holePunchPosition : staplePosition);
     SetSecondaryRadioButtons();
     secondary_.selectPosition(settings.holePunchPosition);
@@ -61,7 +61,7 @@ void MultipleFinishing::chooseStaple(FinishingKind family)
 
     if (staple_ == kFinishingNone)
         SetPrimaryGroupToSecondaryValue();
-    regroup();
+    HandleMultipleFinishingSelections();
 }
 
 void MultipleFinishing::chooseHoles(int holes)
@@ -74,7 +74,7 @@ void MultipleFinishing::chooseHoles(int holes)
 
     if (holes_ == kNoHoles && staple_ == kFinishingOneStaple)
         SetPrimaryGroupToSecondaryValue();
-    regroup();
+    HandleMultipleFinishingSelections();
 }
 
 void MultipleFinishing::chooseZFold(bool on)
@@ -83,12 +83,12 @@ void MultipleFinishing::chooseZFold(bool on)
     SetZFoldState();
 }
 
-void MultipleFinishing::choosePrimary(std::size_t button)
+void MultipleFinishing::TogglePrimaryRadioButtons(std::size_t button)
 {
     if (button >= primary_.positions.size())
         return;
     primary_.selection = button;
-    regroup();
+    HandleMultipleFinishingSelections();
 }
 
 void MultipleFinishing::chooseSecondary(std::size_t button)
@@ -148,7 +148,7 @@ bool MultipleFinishing::bindsLeft() const
 }
 
 /// Brings both groups and the Z-fold in line with the chosen staple and holes.
-void MultipleFinishing::regroup()
+void MultipleFinishing::HandleMultipleFinishingSelections()
 {
     const bool holesCameFirst = primary_.family == kFinishingHolePunch && holes_ != kNoHoles;
     SetPrimaryGroupToSingleSelection(holesCameFirst || staple_ == kFinishingNone ? holePunch() : staple_);

@@ -44,7 +44,7 @@ public:
     void chooseHoles(int holes);
     void chooseZFold(bool on);
     /// A button that the group does not show is ignored.
-    void choosePrimary(std::size_t button);
+    void TogglePrimaryRadioButtons(std::size_t button);
     void chooseSecondary(std::size_t button);
 
     /// kPositionCleared without one.
@@ -64,7 +64,7 @@ private:
     int positionOf(FinishingKind family) const;
     bool bindsLeft() const;
 
-    void regroup();
+    void HandleMultipleFinishingSelections();
     void SetPrimaryGroupToSingleSelection(FinishingKind family);
     void SetPrimaryGroupToSecondaryValue();
     void SetSecondaryRadioButtons();

@@ -48,7 +48,7 @@ std::vector<MultipleFinishing> ReachableStates()
         for (const bool on : {false, true})
             attempt(&MultipleFinishing::chooseZFold, on);
         for (std::size_t button = 0; button < 4; ++button) {
-            attempt(&MultipleFinishing::choosePrimary, button);
+            attempt(&MultipleFinishing::TogglePrimaryRadioButtons, button);
             attempt(&MultipleFinishing::chooseSecondary, button);
         }
     }
