@@ -170,8 +170,6 @@ void RestrictCoilPunch(const Menu& finishingMenu, PaperOutputContext& context)
     constexpr int kLightestCoilGsm = 80, kHeaviestCoilGsm = 216;
     const int type = context.jobStock.type();
     const int weight = context.jobStock.weight();
-    if (type == kPrinterDefaultValue && weight == kPrinterDefaultValue)
-        return;
     const bool canPunch =
         type != kStockTypeLabels && type != kStockTypeTransparency &&
         (weight == kPrinterDefaultValue || (weight >= kLightestCoilGsm && weight <= kHeaviestCoilGsm));

@@ -233,7 +233,8 @@ private:
     void chooseDuplex(int duplex)
     {
         context_.duplex = duplex;
-        if (Ticket* ticket = GetCurrentPrintSettings())
+        Ticket* ticket = GetCurrentPrintSettings();
+        if (ticket && TicketToUI(DuplexMap, duplex) > 0)
             ticket->writer(creators::PrintingManager).set(keys::PMDuplexing, duplex);
     }
 

@@ -110,7 +110,7 @@ private:
         jobName_.setValue(settings.useJobName ? Value(kUseJobNameValue) : Value(settings.savedJobName));
         location_.setValue(settings.savedJobLocation ? Value(*settings.savedJobLocation)
                                                      : Value(kPublicFolderValue));
-        SetPopupButtonToTicketValue(dialog_[kJobFormatPopup], settings.jobFormat);
+        ShowTicketValueInPopup(dialog_.bundle(), dialog_[kJobFormatPopup], settings.jobFormat);
         Log("Values restored.\n");
     }
 
@@ -120,7 +120,7 @@ private:
         const auto typedName = jobName_.copyValue().string();
         settings.useJobName = !typedName;
         settings.savedJobName = typedName.value_or(settings.savedJobName);
-        settings.jobFormat = UIToTicket(JobFormatMap, dialog_[kJobFormatPopup].value());
+        settings.jobFormat = GetPopupButtonTicketValue(dialog_[kJobFormatPopup]);
     }
 
     void initializePasscode()
