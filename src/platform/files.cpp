@@ -36,6 +36,9 @@ std::optional<QByteArray> ReadFile(const QString& path, QString* error)
 
 std::error_code ReplaceFile(const QString& path, const QByteArray& contents, FileAccess access)
 {
+    // The new file would take the place of a pipe, or of a device such as /dev/null.
+    if (const QFileInfo old(path); old.exists() && !old.isFile() && !old.isDir())
+        return std::make_error_code(std::errc::not_supported);
     QSaveFile file(path);
     errno = 0;
     const bool replaced =

@@ -70,8 +70,11 @@ private:
             const double real = xml_.readElementText().toDouble(&valid);
             return valid ? Value(real) : fail("bad real");
         }
-        if (name == u"data")
-            return QByteArray::fromBase64(xml_.readElementText().toLatin1());
+        if (name == u"data") {
+            const QByteArray base64 = xml_.readElementText().simplified().remove(' ').toLatin1();
+            const auto data = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
+            return data ? Value(*data) : fail("bad data");
+        }
         if (name == u"date") {
             const QDateTime date = QDateTime::fromString(xml_.readElementText().trimmed(), Qt::ISODate);
             return date.isValid() ? Value(date) : fail("bad date");

@@ -8,7 +8,9 @@ int main(int argc, char** argv)
     testing::InitGoogleMock(&argc, argv);
     // No test may touch the preferences of whoever runs it.
     const corvane::TemporaryHome home;
-    const corvane::Application application(corvane::Application::Screen::Offscreen);
+    using Screen = corvane::Application::Screen;
+    const bool onDisplay = qEnvironmentVariableIsSet(corvane::kOnDisplayVariable);
+    const corvane::Application application(onDisplay ? Screen::Desktop : Screen::Offscreen);
     QLocale::setDefault(QLocale("en_US"));
     return RUN_ALL_TESTS();
 }

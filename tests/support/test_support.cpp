@@ -3,9 +3,14 @@
 #include "platform/files.h"
 
 #include <QDir>
-#include <QProcess>
 
 namespace corvane {
+
+namespace {
+
+constexpr int kPatienceMs = 240'000;
+
+} // namespace
 
 QString BuildPath(const QString& relativePath)
 {
@@ -32,13 +37,33 @@ QString TemporaryHome::write(const QString& name, const QByteArray& contents) co
 
 ToolResult RunTool(const QString& program, const QStringList& arguments, const QByteArray& input)
 {
-    constexpr int kPatienceMs = 240'000;
     QProcess process;
     process.start(program, arguments);
     process.write(input);
     process.closeWriteChannel();
     const bool ended = process.waitForFinished(kPatienceMs) && process.exitStatus() == QProcess::NormalExit;
     return {ended ? process.exitCode() : -1, process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+VirtualDisplay::VirtualDisplay()
+{
+    // The server picks a free number, and tells it when it is ready.
+    server_.start("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", "1280x1024x24"});
+    while (!server_.canReadLine() && server_.waitForReadyRead(kPatienceMs)) {
+    }
+    EXPECT_TRUE(server_.canReadLine()) << "Xvfb did not start: " << server_.readAllStandardError().data();
+    name_ = ':' + server_.readLine().trimmed();
+}
+
+VirtualDisplay::~VirtualDisplay()
+{
+    server_.terminate();
+    server_.waitForFinished();
+}
+
+QStringList VirtualDisplay::envArguments(const QStringList& command) const
+{
+    return QStringList{"DISPLAY=" + name_, "QT_QPA_PLATFORM=xcb"} + command;
 }
 
 } // namespace corvane

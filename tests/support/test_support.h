@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <ostream>
@@ -54,5 +55,22 @@ struct ToolResult {
 
 /// Runs one of our programs or an independent judge, such as xmllint, to its end.
 ToolResult RunTool(const QString& program, const QStringList& arguments, const QByteArray& input = {});
+
+/// An X server without a screen or a window manager, for what the offscreen platform cannot show.
+class VirtualDisplay {
+public:
+    VirtualDisplay();
+    ~VirtualDisplay();
+
+    /// The arguments with which `env` runs the command on this display.
+    QStringList envArguments(const QStringList& command) const;
+
+private:
+    QProcess server_;
+    QString name_;
+};
+
+/// A test program that finds this variable set shows its windows on the display, not offscreen.
+constexpr auto kOnDisplayVariable = "CORVANE_TEST_ON_DISPLAY";
 
 } // namespace corvane

@@ -1,0 +1,76 @@
+#include "platform/list_view.h"
+
+#include "platform/sample_dialog.h"
+
+namespace corvane {
+namespace {
+
+using Items = std::vector<ItemID>;
+
+class ListViewTest : public SampleDialogTest {
+protected:
+    ListViewTest()
+    {
+        list.setColumnTitle("NaMe", "Name");
+        list.setSource({.cell = [this](ItemID item, FourCC) { return ListCell{names[item]}; },
+                        .sortsBefore = [this](ItemID a, ItemID b, FourCC) { return names[a] < names[b]; }});
+        list.setRows({10, 20, 30});
+        handlers += On<SelectionChangedEvent>(window, [this] { seen += "selected"; });
+        handlers += On<DoubleClickEvent>(window, [this] { seen += "double"; });
+    }
+
+    QMap<ItemID, QString> names{{10, "Cream"}, {20, "Amber"}, {30, "Blue"}};
+    ListView list{control(14)};
+};
+
+TEST_F(ListViewTest, TellsWhatTheUserSelectsAndLeavesReturnToTheDefaultButton)
+{
+    EXPECT_TRUE(playOnWindow(R"(
+        row Test 14 Blue double
+        row Test 14 Cream extend
+        key Return
+        expect closed)"));
+    EXPECT_EQ(list.selection(), (Items{10, 30}));
+    EXPECT_EQ(seen, (QStringList{"selected", "double", "selected", "ok  "}));
+}
+
+TEST_F(ListViewTest, TheSelectionStaysWithItsItemsThroughSortingAndSendsNothing)
+{
+    list.select({10, 30, 99});
+    EXPECT_TRUE(playOnWindow(R"(
+        header Test 14 Name
+        expect Test 14 is "Amber\nBlue\nCream"
+        header Test 14 Name
+        ok)"));
+    EXPECT_EQ(list.rows(), (Items{10, 30, 20}));
+
+    names[30] = "Aaa";
+    list.refresh();
+    EXPECT_EQ(list.rows(), (Items{10, 20, 30}));
+    EXPECT_EQ(list.selection(), (Items{10, 30}));
+
+    list.setRows({30, 10});
+    EXPECT_EQ(list.rows(), (Items{10, 30}));
+    EXPECT_EQ(list.selection(), Items());
+    EXPECT_EQ(seen, QStringList{"ok  "});
+}
+
+TEST_F(ListViewTest, ColumnsComeAndGoAndKeepTheirWidthsWithinLimits)
+{
+    list.select({20});
+    list.addColumn({.id = "Wide", .title = "A title wider than its column may be", .maximumWidth = 120}, 0);
+    list.addColumn({.id = "Last", .minimumWidth = 40}, 99);
+    list.setColumnWidth("Last", 5);
+    list.autoSizeColumns();
+    EXPECT_EQ(list.columns(), (std::vector<FourCC>{"Wide", "NaMe", "Last"}));
+    EXPECT_EQ(list.columnWidth("Wide"), 120);
+
+    list.removeColumn("Wide");
+    EXPECT_EQ(list.columnWidth("Wide"), std::nullopt);
+    EXPECT_EQ(list.columnWidth("NaMe"), 80);
+    EXPECT_EQ(list.columnWidth("Last"), 40);
+    EXPECT_EQ(list.selection(), Items{20});
+}
+
+} // namespace
+} // namespace corvane

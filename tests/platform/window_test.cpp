@@ -1,0 +1,92 @@
+#include "platform/window.h"
+
+#include "platform/sample_dialog.h"
+#include "platform/standard_dialogs.h"
+#include "platform/widgets/simple_widgets.h"
+
+namespace corvane {
+namespace {
+
+using WindowTest = SampleDialogTest;
+
+TEST_F(WindowTest, TabFollowsThePanesAndSkipsWhatCannotBeUsed)
+{
+    control(2).setEnabled(false);
+    control(4).setVisible(false);
+    control(10).setActive(false);
+    for (const int pane : {8, 10}) {
+        const Control radio = Control::createRadioButton(control(pane), {});
+        radio.setID({"Test", 100 + pane});
+    }
+    add<QPushButton>(20, 20, 80);
+
+    std::vector<int> stops;
+    hooks["note"] = [&] { stops.push_back(window.keyboardFocus().id().id); };
+    EXPECT_TRUE(playOnWindow(QString("call note \n key Tab \n").repeated(10) +
+                             "call note \n key Backtab \n call note"));
+    EXPECT_THAT(stops, testing::ElementsAre(1, 3, 6, 7, 108, 11, 14, 20, 13, 12, 1, 12));
+}
+
+TEST_F(WindowTest, ReturnConfirmsAndEscapeCancelsWhereverTheFocusIs)
+{
+    control(11).setReadOnly(true);
+    for (const int id : {1, 2, 3, 6, 11, 14}) {
+        seen.clear();
+        for (const QString key : {"Return", "Enter", "Escape"}) {
+            control(id).focus();
+            EXPECT_TRUE(playOnWindow("key " + key + "\n expect closed"));
+        }
+        EXPECT_EQ(seen, (QStringList{"ok  ", "ok  ", "not!"})) << id;
+    }
+}
+
+TEST_F(WindowTest, ReturnPressesNoDisabledButtonAndIsTextInATextView)
+{
+    hooks["enable"] = [&] { window.defaultButton().setEnabled(true); };
+    window.defaultButton().setEnabled(false);
+    EXPECT_TRUE(playOnWindow(R"(
+        key Return
+        call enable
+        type Test 11 "one\ntwo"
+        expect Test 11 is "one\ntwo"
+        cancel)"));
+    EXPECT_EQ(seen, QStringList{"not!"});
+}
+
+TEST_F(WindowTest, TheCloseBoxCancelsWithOrWithoutACancelButtonUnlessThatIsRefused)
+{
+    EXPECT_TRUE(playOnWindow("close \n expect closed"));
+    window.cancelButton().dispose();
+    EXPECT_TRUE(playOnWindow("close \n expect closed"));
+    handlers += OnCommand(window, commands::Cancel, [] { return noErr; });
+    EXPECT_TRUE(playOnWindow("close \n key Escape \n ok"));
+    EXPECT_EQ(seen, (QStringList{"not!", "not!", "ok  "}));
+}
+
+TEST_F(WindowTest, AnAlertTellsHowItWasAnsweredAndLeavesTheWindowBelowOpen)
+{
+    const std::pair<QString, AlertAnswer> cases[] = {{"key Return", AlertAnswer::Default},
+                                                     {"press 'Cut & Run'", AlertAnswer::Alternate},
+                                                     {"key Escape", AlertAnswer::Dismissed},
+                                                     {"close", AlertAnswer::Dismissed}};
+    for (const auto& [step, expected] : cases) {
+        std::optional<AlertAnswer> answer;
+        hooks["alert"] = [&] {
+            answer =
+                RunAlert({.message = "Sure?", .explanation = "<b>Plain</b>", .alternateButton = "Cut & Run"});
+        };
+        EXPECT_TRUE(playOnWindow("call alert \n expect alert 'Sure?' \n expect alert <b>Plain</b> \n" + step +
+                                 "\n expect Test 1 focused \n ok"));
+        EXPECT_EQ(answer, expected) << step.toStdString();
+    }
+}
+
+TEST(NibWindow, SaysWhatIsMissing)
+{
+    EXPECT_EQ(NibWindow(SampleBundle(), "None", "Sample").status(), kNibNotFoundErr);
+    EXPECT_EQ(NibWindow(SampleBundle(), "Sample", "None").status(), kWindowNotFoundErr);
+    EXPECT_EQ(NibWindow(Bundle(), "Sample", "Sample").status(), kNibNotFoundErr);
+}
+
+} // namespace
+} // namespace corvane
