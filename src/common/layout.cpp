@@ -60,8 +60,8 @@ void EmbedAndShowControl(const Control& control, const Control& container)
 void EmbedCentered(const Control& view, const Control& container)
 {
     const QSize size = view.frame().size();
-    const QSize spare = container.frame().size() - size;
-    view.setFrame({QPoint(spare.width() / 2, spare.height() / 2), size});
+    const QSize room = container.frame().size();
+    view.setFrame({QPoint(room.width() / 2 - size.width() / 2, room.height() / 2 - size.height() / 2), size});
     EmbedAndShowControl(view, container);
 }
 

@@ -18,4 +18,14 @@ OSStatus PDESync(PrintSession* /*session*/, bool reinitialize)
                                            reinitialize);
 }
 
+namespace exported {
+
+/// Null before the first Prolog.
+PLUGIN_EXPORT const Bundle* GetPDEBundle()
+{
+    return gBundle ? &gBundle : nullptr;
+}
+
+} // namespace exported
+
 } // namespace corvane
