@@ -98,7 +98,8 @@ DialogOptions ParseDialogOptions(QStringList arguments, const QString& buildFold
     }
     if (!QFileInfo(options.plugIns).isDir())
         throw StartupError{Format("there is no plug-in folder %@", options.plugIns)};
-    if (const QFileInfo output(options.output); output.isDir() || !output.dir().exists())
+    const QFileInfo output(options.output);
+    if (output.fileName().isEmpty() || (output.exists() && !output.isFile()) || !output.dir().exists())
         throw StartupError{Format("cannot write a ticket to %@", options.output)};
     return options;
 }

@@ -96,7 +96,10 @@ void ExpectTicket(const QString& path, const QString& expected, const Stage& sta
     Value value = *ticket;
     for (const QString& key : path.split('/')) {
         const auto array = value.array();
-        value = array ? array->value(key.toInt()) : Value(value.dictionary().value_or(Dictionary())[key]);
+        bool isIndex = false;
+        const int index = key.toInt(&isIndex);
+        value =
+            array && isIndex ? array->value(index) : Value(value.dictionary().value_or(Dictionary())[key]);
     }
     Check(expected == "present" ? !value.isAbsent() : Describe(value) == expected,
           Format("%@ is %@, not %@", path, Describe(value), expected));

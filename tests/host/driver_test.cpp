@@ -1,0 +1,93 @@
+// Every scenario relies on the driver's failing when it should.
+
+#include "platform/sample_dialog.h"
+#include "platform/standard_dialogs.h"
+
+namespace corvane {
+namespace {
+
+class DriverTest : public SampleDialogTest {
+protected:
+    DriverTest() { patienceMs = 0; }
+
+    void expectFailure(const QString& scenario, const std::string& reason)
+    {
+        const testing::AssertionResult result = playOnWindow(scenario);
+        EXPECT_FALSE(result) << scenario.toStdString();
+        EXPECT_THAT(result.message(), testing::HasSubstr(reason));
+    }
+};
+
+TEST_F(DriverTest, FailsOnAWrongExpectationOrAStepThatAUserCouldNotTake)
+{
+    control(1).setText("abc");
+    control(2).setEnabled(false);
+    control(3).menu().append({.text = "Off", .enabled = false});
+    control(4).setVisible(false);
+    ticket().writer("test").set("Key", Array{1});
+    const std::pair<QString, std::string> cases[] = {
+        {"expect Test 1 shows x", "but it shows \"abc\""},
+        {"expect Test 1 is ab", "but it shows \"abc\""},
+        {"expect Test 1 lacks b", "but it shows \"abc\""},
+        {"expect Test 1 disabled", "is not disabled"},
+        {"expect Test 1 hidden", "is visible"},
+        {"expect Test 3 focused", "does not have the focus"},
+        {"expect Test 3 item Off enabled", "is not enabled"},
+        {"expect Test 3 item Off absent", "has the item"},
+        {"expect Test 14 rows 1", "has 0 rows"},
+        {"expect Test 99 hidden", "has no Test_99"},
+        {"expect window Other", "the window's title"},
+        {"expect alert", "there is no alert"},
+        {"expect closed", "still open"},
+        {"expect beeps 1", "0 beeps"},
+        {"expect ticket Key/0 2", "is 1, not 2"},
+        {"expect ticket Key absent", "not absent"},
+        {"expect ticket Key/name present", "is absent"},
+        {"expect file $HOME/none lacks x", "cannot read"},
+        {"type Test 2 x", "is disabled"},
+        {"click Test 4", "is hidden"},
+        {"choose Test 3 Off", "is disabled"},
+        {"choose Test 3 Other", "there is no \"Other\""},
+        {"expect Test 1 sparkles", "no such expectation"},
+        {"\n# comment\njump", "line 3, jump: no such step"},
+    };
+    for (const auto& [scenario, reason] : cases)
+        expectFailure(scenario, reason);
+    EXPECT_TRUE(playOnWindow("expect Test 1 is abc \n expect ticket Key/0 1"));
+}
+
+TEST_F(DriverTest, FailsOnAWindowThatLooksWrong)
+{
+    const Control label = control(9);
+    label.setText("A text too long for its label");
+    expectFailure("", "is cut off");
+    label.setText("Text");
+
+    const QRect usual = control(1).frame();
+    control(1).setFrame(usual.translated(0, 20));
+    expectFailure("", "is over Test_1");
+    control(1).setFrame(usual.translated(0, -21));
+    expectFailure("", "is outside");
+    control(1).setFrame(usual);
+
+    hooks["alert"] = [] { RunAlert({.explanation = kStringNotFound}); };
+    expectFailure("call alert", "the alert shows STRING NOT FOUND");
+    hooks["menu"] = [&] { control(3).menu().append({kStringNotFound}); };
+    expectFailure("call menu", "shows STRING NOT FOUND");
+}
+
+TEST(Drive, EndsWithAStatusAndNamesTheLineThatFailed)
+{
+    const TemporaryHome home;
+    const auto drive = [&](const QByteArray& scenario) {
+        return RunTool(BuildPath("bin/drive"), {home.write("test.drive", scenario)});
+    };
+    EXPECT_EQ(drive("ok\nexpect ticket com.corvane.print.VORNOptions present").exitCode, 0);
+    const ToolResult failed = drive("cancel\nexpect ticket com.corvane.print.VORNOptions absent");
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_THAT(failed.errors.data(), testing::EndsWith("test.drive:2: nothing has been printed\n"));
+    EXPECT_EQ(drive("options --colour").exitCode, 2);
+}
+
+} // namespace
+} // namespace corvane
