@@ -1,0 +1,195 @@
+// Whatever the code, a nib or a help page names must be in the bundle.
+
+#include "drive/steps.h"
+#include "drive/window_checks.h"
+#include "platform/files.h"
+#include "platform/help.h"
+#include "platform/widgets/control_state.h"
+#include "platform/window.h"
+#include "support/test_support.h"
+
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+namespace corvane {
+namespace {
+
+QStringList FilesBelow(const QString& folder, const QStringList& patterns)
+{
+    QStringList files;
+    for (QDirIterator file(folder, patterns, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+        files += file.next();
+    return files;
+}
+
+QString TextOf(const QString& file)
+{
+    return QString::fromUtf8(ReadFile(file).value());
+}
+
+/// The file that a name stands in, by name.
+using Names = QMap<QString, QString>;
+
+struct Literals {
+    Names keys;
+    Names others;
+};
+
+void CollectFromCode(const QString& file, Literals& found)
+{
+    // Comments, characters and raw strings are matched only so that their quotes are passed over.
+    static const QRegularExpression token(
+        R"re(//.*|/\*[\s\S]*?\*/|'(?:[^'\\]|\\.)'|\bR"(\w*)\([\s\S]*?\)\1"|"((?:[^"\\]|\\.|"\s+")*)"(_key)?)re");
+    static const QRegularExpression seam(R"re((?<!\\)"\s+")re"), escape(R"(\\(.))");
+    for (const QRegularExpressionMatch& match : token.globalMatch(TextOf(file))) {
+        if (match.capturedLength(2) > 0)
+            (match.hasCaptured(3) ? found.keys : found.others)
+                .insert(match.captured(2).remove(seam).replace("\\n", "\n").replace(escape, "\\1"), file);
+    }
+}
+
+void CollectFromForm(const QString& file, Literals& found)
+{
+    static const QStringList localized{"text",        "title",   "titles",
+                                       "windowTitle", "toolTip", "placeholderText"};
+    QString property;
+    for (QXmlStreamReader form(TextOf(file)); !form.atEnd();) {
+        if (form.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (form.name() == u"property")
+            property = form.attributes().value("name").toString();
+        else if (const QString text = form.name() == u"string" ? form.readElementText() : ""; !text.isEmpty())
+            (localized.contains(property) ? found.keys : found.others).insert(text, file);
+    }
+}
+
+Names Matching(Names names, const QString& pattern)
+{
+    const QRegularExpression wanted(QRegularExpression::anchoredPattern(pattern));
+    names.removeIf([&](const auto& name) { return !wanted.match(name.key()).hasMatch(); });
+    return names;
+}
+
+void ExpectAll(const Names& names, const std::function<bool(const QString&)>& exists)
+{
+    EXPECT_FALSE(names.isEmpty()) << "the search finds nothing to look up";
+    for (const auto& [name, file] : names.asKeyValueRange()) {
+        if (!exists(name))
+            ADD_FAILURE() << Format("%@ names \"%@\", which the bundle lacks", file, name).toStdString();
+    }
+}
+
+Bundle PanteoWithHelp()
+{
+    Bundle panteo = Bundle::open(BuildPath("plugins/Panteo.plugin"));
+    EXPECT_EQ(RegisterHelpBook(panteo), noErr);
+    return panteo;
+}
+
+class BundleTest : public testing::TestWithParam<std::string> {
+protected:
+    BundleTest()
+    {
+        sources.removeIf([this](const QString& file) {
+            return file.startsWith(SourcePath("src/accounting/")) != (name == "Accounting");
+        });
+        for (const QString& file : sources)
+            CollectFromCode(file, literals);
+        for (const QString& file : forms)
+            CollectFromForm(file, literals);
+    }
+
+    const QString name = QString::fromStdString(GetParam());
+    const Bundle bundle = Bundle::open(BuildPath("plugins/" + name + ".plugin"));
+    const QStringList forms = FilesBelow(bundle.resourcePath(), {"*.ui"});
+    QStringList sources = FilesBelow(SourcePath("src"), {"*.cpp", "*.h"});
+    Literals literals;
+};
+
+TEST_P(BundleTest, HasEveryStringKey)
+{
+    ExpectAll(literals.keys, [&](const QString& key) { return bundle.strings().contains(key); });
+}
+
+TEST_P(BundleTest, DefinesNoKeyTwice)
+{
+    Names defined;
+    for (const QString& file : FilesBelow(SourcePath("resources/" + name.toLower()), {"*.strings"})) {
+        for (const auto& [key, text] : ParseStringTable(TextOf(file))) {
+            if (defined.contains(key))
+                ADD_FAILURE() << Format("\"%@\" is in %@ and in %@", key, defined[key], file).toStdString();
+            defined.insert(key, file);
+        }
+    }
+    EXPECT_EQ(defined.size(), bundle.strings().size());
+}
+
+TEST_P(BundleTest, HasEveryPicture)
+{
+    // A name that is put together at run time must at least fit some picture.
+    const QDir pictures(bundle.resourcePath("Pictures"));
+    ExpectAll(Matching(literals.others, R"([^*]+\.(gif|png|icns|tiff?|jpe?g))"), [&](QString picture) {
+        picture.replace(QRegularExpression("%[@sd]"), "*");
+        return !pictures.entryList({picture}, QDir::Files | QDir::CaseSensitive).isEmpty();
+    });
+}
+
+TEST_P(BundleTest, FindsEveryHelpPageInPanteosBook)
+{
+    const QString book = PanteoWithHelp().info()["CFBundleHelpBookName"].string().value();
+    ExpectAll(Matching(literals.others, R"([^*]+\.html?)"),
+              [&](const QString& page) { return FindHelpPage(book, page).has_value(); });
+}
+
+TEST_P(BundleTest, HasExactlyTheWindowsThatTheCodeNames)
+{
+    const QRegularExpression loading(R"re(\bbundle(?:_|\(\))?,\s*"([\w ]+)",\s*"([\w ]+)"[,)}])re");
+    Names windows;
+    for (const QString& file : sources) {
+        for (const QRegularExpressionMatch& match : loading.globalMatch(TextOf(file)))
+            windows.insert(bundle.resourcePath(match.captured(1) + ".nib/" + match.captured(2) + ".ui"),
+                           file);
+    }
+    ExpectAll(windows, [&](const QString& form) { return forms.contains(form); });
+    for (const QString& form : forms)
+        EXPECT_TRUE(windows.contains(form)) << "no code names " << form.toStdString();
+}
+
+TEST_P(BundleTest, EveryWindowLoadsAndLooksRight)
+{
+    for (const QString& path : forms) {
+        SCOPED_TRACE(path.toStdString());
+        const QFileInfo form(path);
+        const NibWindow window(bundle, QFileInfo(form.path()).completeBaseName(), form.completeBaseName());
+        ASSERT_EQ(window.status(), noErr);
+        window.setVisible(true);
+        try {
+            CheckWindow(As(window), {bundle});
+        } catch (const StepError& error) {
+            ADD_FAILURE() << error.reason.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlugIns, BundleTest, testing::Values("Panteo", "Accounting"),
+                         [](const auto& instance) { return instance.param; });
+
+TEST(HelpBook, EveryLinkLeadsSomewhere)
+{
+    const QRegularExpression link(R"re(\b(?:href|src)="([^"]*)")re");
+    Names targets;
+    for (const QString& page : FilesBelow(PanteoWithHelp().resourcePath("help"), {"*"})) {
+        for (const QRegularExpressionMatch& match : link.globalMatch(TextOf(page)))
+            targets.insert(QUrl::fromLocalFile(page).resolved(match.captured(1)).toString(), page);
+    }
+    ExpectAll(targets, [](const QUrl& target) {
+        const auto page = ReadFile(target.toLocalFile());
+        return page &&
+               (!target.hasFragment() || page->contains("<a name=\"" + target.fragment().toUtf8() + '"'));
+    });
+}
+
+} // namespace
+} // namespace corvane
