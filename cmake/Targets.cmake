@@ -54,6 +54,8 @@ function(corvane_tests name)
     file(GLOB sources CONFIGURE_DEPENDS *_test.cpp)
     add_executable(${name}-tests ${sources})
     set_target_properties(${name}-tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    # Optimising a test takes far longer than running it.
+    target_compile_options(${name}-tests PRIVATE $<$<CONFIG:Release>:-O0>)
     target_link_libraries(${name}-tests PRIVATE ${ARGN} test-support)
     gtest_discover_tests(${name}-tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
