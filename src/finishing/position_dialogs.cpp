@@ -18,6 +18,7 @@ std::vector<FinishingChoice> Choices(const std::function<QString(int position)>&
                                      const std::vector<PositionRadio>& radios)
 {
     std::vector<FinishingChoice> choices;
+    choices.reserve(radios.size());
     for (const auto& [controlNumber, position] : radios)
         choices.push_back({*PositionTitle(position), picture(position), controlNumber, position});
     return choices;
