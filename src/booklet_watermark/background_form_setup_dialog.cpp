@@ -30,9 +30,6 @@ constexpr FourCC kUnitCommand = "KBFu";
 
 constexpr int kInchItem = 1, kMillimeterItem = 2;
 
-/// What stands for the page to repeat from when the form's pages all repeat, and when none does.
-constexpr int kCycleThroughoutJob = 1, kCycleNever = 0;
-
 /// The controls of a group are numbered in a row.
 void EnableGroup(const Window& dialog, ControlID first, ControlID last, bool enabled)
 {

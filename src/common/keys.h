@@ -13,6 +13,9 @@ constexpr auto Accounting = "com.pmvendor.printingmanager";
 
 namespace corvane::keys {
 
+/// What the keys of both plug-ins start with.
+constexpr auto Prefix = "com.corvane";
+
 // Written by the shell.
 constexpr auto ClientComputerName = "com.corvane.print.ClientInformation.ComputerName";
 constexpr auto ClientIPAddress = "com.corvane.print.ClientInformation.IPAddress";

@@ -25,6 +25,8 @@ constexpr int kNoExistingForm = 1, kUseExistingForm = 2;
 constexpr int kApplyFormThroughoutJob = 1, kApplyFormOnce = 2, kApplyFormOnceThenRepeat = 3;
 
 constexpr int kFirstCyclePage = 2, kLastCyclePage = 999999;
+/// What stands for the page to repeat from when the form's pages all repeat, and when none does.
+constexpr int kCycleThroughoutJob = 1, kCycleNever = 0;
 
 /// Making an object reads the form-name histories from their preference file, and destroying it writes them.
 class BackgroundFormsOptions {

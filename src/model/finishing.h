@@ -115,6 +115,10 @@ constexpr bool IsBookletFold(int foldValue)
     return foldValue == kBookletFold || foldValue == kBookletFoldAndStaple;
 }
 
+// The values of keys::BookletFoldStaple, which no panel writes.
+constexpr int kFoldedBooklet = 7;
+constexpr int kFoldedAndStapledBooklet = 8;
+
 constexpr int kCoilPunchNone = 0;
 constexpr int kCoilPunchLeft = 255;
 constexpr int kCoilPunchRight = 257;

@@ -39,6 +39,12 @@ Dictionary DictionaryOf(const Value& value)
     return value.dictionary().value_or(Dictionary());
 }
 
+std::optional<int> NumberIfSet(const Value& value)
+{
+    const auto number = value.integer();
+    return number == kPrinterDefaultValue ? std::nullopt : number;
+}
+
 Value ValueIfSet(int number)
 {
     return number == kPrinterDefaultValue ? Value() : Value(number);

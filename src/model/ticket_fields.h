@@ -15,6 +15,9 @@ bool ReadField(const Value& value, std::optional<QString>& field);
 /// The dictionary that a value holds; an empty one for any other value.
 Dictionary DictionaryOf(const Value& value);
 
+/// Nothing for kPrinterDefaultValue, as for a missing value or one of another type.
+std::optional<int> NumberIfSet(const Value& value);
+
 // An absent value, which removes a key or an item, for kPrinterDefaultValue, an empty string or nothing.
 Value ValueIfSet(int number);
 Value ValueIfSet(const QString& text);

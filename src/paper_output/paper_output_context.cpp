@@ -30,13 +30,6 @@ constexpr struct {
     {keys::FinishingBindValue, &FinishingSettings::bindPosition},
 };
 
-/// An import writes the printer-default value for what its file does not say.
-std::optional<int> SetNumber(const Value& item)
-{
-    const auto number = item.integer();
-    return number == kPrinterDefaultValue ? std::nullopt : number;
-}
-
 void ReadJobType(const Ticket& ticket, PaperOutputContext& context)
 {
     using namespace job_type_keys;
@@ -49,12 +42,12 @@ void ReadJobType(const Ticket& ticket, PaperOutputContext& context)
         {SavedJobLocation, kDefaultSavedJobLocation},
     });
     const Dictionary& item = context.jobTypeDictionary;
-    context.jobType = SetNumber(item[JobType]).value_or(kJobTypeNormal);
+    context.jobType = NumberIfSet(item[JobType]).value_or(kJobTypeNormal);
     saved.jobFormat = item[MediaType].integer().value_or(kPrinterDefaultValue);
     saved.useJobName = item[UseJobName].boolean().value_or(true);
     ReadField(item[SavedJobName], saved.savedJobName);
     saved.savedJobLocation = item[SavedJobLocation].string();
-    saved.saveDisposition = SetNumber(item[SaveDisposition]).value_or(kSaveDispositionSave);
+    saved.saveDisposition = NumberIfSet(item[SaveDisposition]).value_or(kSaveDispositionSave);
     context.securePrintPassword = item[SecurePrintPassword].string();
     context.delayedPrintTime = item[DelayedPrintTime].integer64().value_or(context.delayedPrintTime);
 }
@@ -90,7 +83,7 @@ void WriteBackgroundForm(Ticket& ticket, const PaperOutputContext& context)
 int ReadDuplex(const Ticket& ticket, int fallback)
 {
     for (const char* key : {keys::FinishingDuplex, keys::PMDuplexing}) {
-        if (const auto duplex = SetNumber(ticket[key]))
+        if (const auto duplex = NumberIfSet(ticket[key]))
             return *duplex;
     }
     return PPDGetTicketValueForChoiceOrDefault(PPDGetCurrent(), ticket, ppd_keywords::Duplex)
@@ -114,10 +107,10 @@ void WriteBookletAndDuplex(Ticket& ticket, const PaperOutputContext& context)
 void ReadFinishing(const Ticket& ticket, FinishingSettings& finishing)
 {
     for (const auto& [key, field, whenAbsent] : kFinishingItems)
-        finishing.*field = SetNumber(ticket[key]).value_or(whenAbsent);
-    finishing.offsetSubsetEnabled = SetNumber(ticket[keys::FinishingOffsetEnableSubset]).value_or(0) != 0;
+        finishing.*field = NumberIfSet(ticket[key]).value_or(whenAbsent);
+    finishing.offsetSubsetEnabled = NumberIfSet(ticket[keys::FinishingOffsetEnableSubset]).value_or(0) != 0;
     if (finishing.offsetSubsetEnabled)
-        finishing.offsetPagesPerSubset = SetNumber(ticket[keys::FinishingOffsetPagesPerSubset]).value_or(1);
+        finishing.offsetPagesPerSubset = NumberIfSet(ticket[keys::FinishingOffsetPagesPerSubset]).value_or(1);
     finishing.customFinishingText = ticket[keys::FinishingCustom].string().value_or("");
 }
 
@@ -159,7 +152,7 @@ PaperOutputContext::PaperOutputContext()
 void FollowSystemDuplex(const Ticket& ticket, PaperOutputContext& context)
 {
     if (!HasBookletLayout(ticket))
-        context.duplex = SetNumber(ticket[keys::PMDuplexing]).value_or(context.duplex);
+        context.duplex = NumberIfSet(ticket[keys::PMDuplexing]).value_or(context.duplex);
 }
 
 void ReadPaperOutput(const Ticket& ticket, PaperOutputContext& context)

@@ -1,5 +1,6 @@
 // Saving the current job's settings as a Vorn file.
 
+#include "common/keys.h"
 #include "common/pde.h"
 #include "model/page_globals.h"
 #include "model/ticket_fields.h"
@@ -22,7 +23,7 @@ Dictionary CorvaneItems(const Ticket& ticket)
 {
     Dictionary items;
     for (const auto& [key, value] : ticket.items()) {
-        if (key.startsWith("com.corvane"))
+        if (key.startsWith(keys::Prefix))
             items.set(key, value);
     }
     return items;

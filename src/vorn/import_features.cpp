@@ -4,6 +4,7 @@
 #include "model/background_forms_options.h"
 #include "model/exception_page.h"
 #include "model/page_numbers.h"
+#include "model/ticket_fields.h"
 
 #include <cmath>
 
@@ -374,10 +375,10 @@ void UseExistingForm(ImportedItems& items)
 
 void ApplyFormCycle(ImportedItems& items)
 {
-    const int cycle = items[Forms][form_keys::CyclePages].integer().value_or(0);
+    const int cycle = items[Forms][form_keys::CyclePages].integer().value_or(kCycleNever);
     int apply = kApplyFormOnceThenRepeat;
     if (cycle < kFirstCyclePage)
-        apply = cycle == 1 ? kApplyFormThroughoutJob : kApplyFormOnce;
+        apply = cycle == kCycleThroughoutJob ? kApplyFormThroughoutJob : kApplyFormOnce;
     items[Forms].set(form_keys::ApplyPagesFrom, apply);
 }
 

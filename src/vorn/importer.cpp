@@ -1,6 +1,7 @@
 #include "vorn/importer.h"
 
 #include "common/keys.h"
+#include "model/ticket_fields.h"
 #include "vorn/import_features.h"
 
 #include <libxml/parser.h>

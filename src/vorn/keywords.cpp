@@ -19,10 +19,4 @@ std::optional<QString> VORNConvertKeyword(VORNKeywordMap map, int value)
     return std::nullopt;
 }
 
-std::optional<int> NumberIfSet(const Value& value)
-{
-    const auto number = value.integer();
-    return number == kPrinterDefaultValue ? std::nullopt : number;
-}
-
 } // namespace corvane

@@ -41,9 +41,6 @@ constexpr auto FindRow(const Rows& rows, std::optional<int> value) -> decltype(&
 std::optional<int> VORNConvertKeyword(VORNKeywordMap map, const QString& id);
 std::optional<QString> VORNConvertKeyword(VORNKeywordMap map, int value);
 
-/// Nothing for kPrinterDefaultValue, as for a missing item or one of another type.
-std::optional<int> NumberIfSet(const Value& value);
-
 constexpr VORNKeyword kPrinterDefaultKeyword{kPrinterDefaultValue, "PrinterDefault"};
 
 /// For the settings that are numbers or names unless the printer decides.

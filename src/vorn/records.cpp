@@ -193,9 +193,8 @@ ProfileSelection FillProfile(const Value& profile)
     return {NumberIfSet(profile).value_or(0), CutName(profile, kProfileNameBytes)};
 }
 
-/// The values of keys::BookletFoldStaple, which counts only while the kind is left to the printer.
-constexpr int kBookletValueFold = 7, kBookletValueFoldAndStaple = 8;
-constexpr FinishingKeyword kBookletValueFoldKeyword{kBookletValueFold, nullptr, 10, 111};
+/// keys::BookletFoldStaple counts only while the kind is left to the printer.
+constexpr FinishingKeyword kFoldedBookletKeyword{kFoldedBooklet, nullptr, 10, 111};
 
 /// The finishing items as numbers, 0 where one is not set.
 struct FinishingItems {
@@ -223,7 +222,7 @@ struct FinishingItems {
 const FinishingKeyword* StapleKeyword(const FinishingItems& chosen)
 {
     if ((chosen.isFoldKind() && chosen.fold == kBookletFoldAndStaple) ||
-        (chosen.kind == kFinishingPrinterDefault && chosen.booklet == kBookletValueFoldAndStaple))
+        (chosen.kind == kFinishingPrinterDefault && chosen.booklet == kFoldedAndStapledBooklet))
         return FindRow(kFoldKeywords, kBookletFoldAndStaple);
     if (!KindHasStaple(chosen.kind))
         return nullptr;
@@ -245,7 +244,7 @@ const FinishingKeyword* FoldKeyword(const FinishingItems& chosen)
         return chosen.fold == kBookletFoldAndStaple ? nullptr : FindRow(kFoldKeywords, chosen.fold);
     switch (chosen.kind) {
     case kFinishingPrinterDefault:
-        return chosen.booklet == kBookletValueFold ? &kBookletValueFoldKeyword : nullptr;
+        return chosen.booklet == kFoldedBooklet ? &kFoldedBookletKeyword : nullptr;
     case kFinishingBind:
         return FindRow(kBindKeywords, chosen.bind);
     case kFinishingTriFold:

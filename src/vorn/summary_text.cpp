@@ -7,6 +7,7 @@
 #include "image_options/image_setting_maps.h"
 #include "model/advanced_settings.h"
 #include "model/stock.h"
+#include "model/ticket_fields.h"
 
 #include <algorithm>
 
@@ -15,9 +16,6 @@ namespace corvane {
 namespace {
 
 constexpr auto kBlankLine = " ";
-
-/// The values of keys::BookletFoldStaple.
-constexpr int kFoldedBooklet = 7, kFoldedAndStapledBooklet = 8;
 
 constexpr std::pair<const char*, StringKey> kJobNotes[] = {
     {keys::JobNotesJobName, "Job Name"_key},
@@ -96,12 +94,6 @@ constexpr SettingMap kOPIPrescanNames[] = {
     {"Scan"_key, kOPIPrescanScan},
     {"Gather"_key, kOPIPrescanGather},
 };
-
-/// A number that is present and not left to the printer.
-std::optional<int> NumberIfSet(const Value& value)
-{
-    return value.integer() != kPrinterDefaultValue ? value.integer() : std::nullopt;
-}
 
 /// Each add function passes over a value that is missing or has no name.
 class SummaryBuilder {
