@@ -118,10 +118,43 @@ void WriteCoatings(VornSink& sink, int sides, std::optional<int> coatingType)
     side("media-back-coating", sides != kSidesCoatedNone && sides != kSidesCoatedOne);
 }
 
+struct MediaTypeKeyword {
+    VornMediaType type;
+    const char* keyword;
+    const char* element = "media-type";
+};
+
+constexpr MediaTypeKeyword kMediaTypes[] = {
+    {VornMediaType::Stationery, "stationery"},
+    {VornMediaType::Transparency, "transparency"},
+    {VornMediaType::TabStock, "tab-stock"},
+    {VornMediaType::PrecutTabs, "pre-cut-tabs"},
+    {VornMediaType::FullCutTabs, "full-cut-tabs"},
+    {VornMediaType::Labels, "labels"},
+    {VornMediaType::Envelope, "envelope"},
+    {VornMediaType::Bond, "bond"},
+    {VornMediaType::Other, "other"},
+    {VornMediaType::Blank, "blank", "media-pre-printed"},
+    {VornMediaType::PrePrinted, "pre-printed", "media-pre-printed"},
+    {VornMediaType::Letterhead, "letter-head", "media-pre-printed"},
+    {VornMediaType::Recycled, "standard", "media-recycled"},
+};
+
+void WriteMediaType(VornSink& sink, const MEDIADATA& media)
+{
+    using enum VornMediaType;
+    const auto* listed = std::ranges::find(kMediaTypes, media.type, &MediaTypeKeyword::type);
+    if (listed != std::end(kMediaTypes))
+        sink.element(3, listed->element, Keyword, listed->keyword);
+    else if (media.type == Named)
+        sink.element(3, "media-type", Name, media.typeName);
+    if (media.type == TabStock || media.type == PrecutTabs || media.type == Named)
+        sink.integer(3, "media-order-count", media.orderCount);
+}
+
 void WriteMediaAttributes(VornSink& sink, const MEDIADATA& media)
 {
-    sink.word(3, media.typeElement, media.type);
-    sink.integer(3, "media-order-count", media.orderCount);
+    WriteMediaType(sink, media);
     sink.integer(3, "media-weight-metric", media.weightGsm);
     sink.element(3, "media-description", Name, media.description);
     sink.integer(3, "media-hole-count", media.holeCount);
@@ -444,13 +477,12 @@ void WriteVornJobTypes(VornSink& sink, const JOBDATA& job)
     });
 }
 
-void WriteVornResolution(VornSink& sink, const ResolutionKeyword& resolution)
+void WriteVornResolution(VornSink& sink, const ResolutionData& resolution)
 {
-    constexpr int kDotsPerInch = 3;
     sink.group(2, "printer-resolution", "resolution", [&] {
-        sink.integer(3, "cross-feed", resolution.crossFeedDpi);
-        sink.integer(3, "feed-direction", resolution.feedDirectionDpi);
-        sink.integer(3, "units", kDotsPerInch);
+        sink.integer(3, "cross-feed", resolution.crossFeed);
+        sink.integer(3, "feed-direction", resolution.feedDirection);
+        sink.integer(3, "units", resolution.units);
     });
 }
 

@@ -100,7 +100,7 @@ void WriteVornFinishing(VornSink& sink, const FinishingData& finishing);
 
 void WriteVornJobNotes(VornSink& sink, const JobNotesData& notes);
 void WriteVornJobTypes(VornSink& sink, const JOBDATA& job);
-void WriteVornResolution(VornSink& sink, const ResolutionKeyword& resolution);
+void WriteVornResolution(VornSink& sink, const ResolutionData& resolution);
 void WriteVornImageShift(VornSink& sink, const ImageShiftSelections& shift, int depth = 2);
 void WriteVornHLC(VornSink& sink, const HighlightData& highlight);
 

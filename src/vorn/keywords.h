@@ -88,24 +88,11 @@ inline constexpr VORNKeyword VORNMediaFinishMap1[] = {
 /// The finishes that the paper dialogs offer.
 inline constexpr VORNKeywordMap VORNMediaFinishMap = VORNKeywordMap(VORNMediaFinishMap1).first(3);
 
-/// The types that are written as a media-type. The writer reduces the other types to these.
+/// For the import alone: the writer knows many more types, and fixes attributes for some.
 inline constexpr VORNKeyword VORNMediaTypeMap[] = {
-    {kStockTypePlain, "Plain", "stationery"},
-    {kStockTypeTransparency, "Transparency", "transparency"},
-    {kStockTypeLabels, "Labels", "labels"},
-    {kStockTypePrecutTab, "PrecutTab", "pre-cut-tabs"},
-    {kStockTypeFullCutTab, "FullCutTab", "full-cut-tabs"},
-    {kStockTypeEnvelope, "Envelope", "envelope"},
-    {kStockTypeBond, nullptr, "bond"},
-    {kStockTypeOther, nullptr, "other"},
-    {kStockTypeStandard2, nullptr, "stationery2", VornSyntax::Name},
-    {kStockTypeCustom1, nullptr, "Custom1", VornSyntax::Name},
-    {kStockTypeCustom2, nullptr, "Custom2", VornSyntax::Name},
-    {kStockTypeCustom3, nullptr, "Custom3", VornSyntax::Name},
-    {kStockTypeCustom4, nullptr, "Custom4", VornSyntax::Name},
-    {kStockTypeCustom5, nullptr, "Custom5", VornSyntax::Name},
-    {kStockTypeCustom6, nullptr, "Custom6", VornSyntax::Name},
-    {kStockTypeCustom7, nullptr, "Custom7", VornSyntax::Name},
+    {kStockTypePlain, "Plain"},           {kStockTypeTransparency, "Transparency"},
+    {kStockTypeLabels, "Labels"},         {kStockTypePrecutTab, "PrecutTab"},
+    {kStockTypeFullCutTab, "FullCutTab"}, {kStockTypeEnvelope, "Envelope"},
 };
 
 inline constexpr VORNKeyword VORNMediaCoatingTypeMap[] = {

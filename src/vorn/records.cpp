@@ -21,9 +21,9 @@ std::optional<QString> CutName(const Value& name, int bytes)
     return std::nullopt;
 }
 
-VornWord MediaName(const Value& name)
+QString MediaName(const Value& name)
 {
-    return {VornSyntax::Name, CutName(name, kMediaNameBytes).value_or(QString())};
+    return CutName(name, kMediaNameBytes).value_or(QString());
 }
 
 /// Letter for a page of no known size.
@@ -57,84 +57,93 @@ void FillMediaSize(MEDIADATA& media, const Dictionary& stock)
 void FillMediaColor(MEDIADATA& media, const Dictionary& stock)
 {
     const auto color = NumberIfSet(stock[stock_keys::Color]);
-    media.color = color == kStockColorCustom ? MediaName(stock[stock_keys::CustomColor])
-                                             : WordFor(VORNMediaColorMap, color);
+    media.color = color == kStockColorCustom
+                      ? VornWord{VornSyntax::Name, MediaName(stock[stock_keys::CustomColor])}
+                      : WordFor(VORNMediaColorMap, color);
 }
 
-/// A type of the PPD that is written as a plainer one with some of its attributes fixed.
-struct DerivedType {
+using enum VornMediaType;
+
+/// How a type of the ticket is written, and the attributes that it fixes.
+struct WrittenType {
     int value = 0;
-    int writtenAs = 0;
+    VornMediaType type = None;
+    /// A named type without one takes the paper's custom type.
+    const char* name = nullptr;
     std::optional<int> weightGsm;
     bool glossy = false;
 };
 
 constexpr int kCardGsm = 141, kExtraHeavyGsm = 219, kExtraHeavyPlusGsm = 229;
+constexpr auto kSecondStationery = "stationery2";
 
-constexpr DerivedType kDerivedTypes[] = {
-    {kStockTypePunched, kStockTypePlain},
-    {kStockTypeRough, kStockTypePlain},
-    {kStockTypeCardStock, kStockTypePlain, kCardGsm},
-    {kStockTypeArchive, kStockTypePlain, kCardGsm},
-    {kStockTypeExtraHeavyweight, kStockTypePlain, kExtraHeavyGsm},
-    {kStockTypeExtraHeavyPlus, kStockTypePlain, kExtraHeavyPlusGsm},
-    {kStockTypeLightGlossy, kStockTypePlain, std::nullopt, true},
-    {kStockTypeHeavyGlossy, kStockTypePlain, kExtraHeavyGsm, true},
-    {kStockTypeExtraHeavyGlossy, kStockTypePlain, kExtraHeavyPlusGsm, true},
-    {kStockTypeCardStock2, kStockTypeStandard2, kCardGsm},
-    {kStockTypeExtraHeavyweight2, kStockTypeStandard2, kExtraHeavyGsm},
-    {kStockTypeExtraHeavyPlus2, kStockTypeStandard2, kExtraHeavyPlusGsm},
-    {kStockTypeLightGlossy2, kStockTypeStandard2, std::nullopt, true},
-    {kStockTypeHeavyGlossy2, kStockTypeStandard2, kExtraHeavyGsm, true},
-    {kStockTypeExtraHeavyGlossy2, kStockTypeStandard2, kExtraHeavyPlusGsm, true},
-    {kStockTypeTabStock, kStockTypePrecutTab},
-    {kStockTypeHeavyTabStock, kStockTypePrecutTab, kExtraHeavyPlusGsm},
-    {kStockTypeHeavyweightLabels, kStockTypeLabels, kExtraHeavyGsm},
-    {kStockTypeExtraHeavyLabels, kStockTypeLabels, kExtraHeavyPlusGsm},
-    // The format has a name for the kinds of this paper only.
-    {kStockTypeStandard2, kStockTypeUnspecified},
-};
+constexpr WrittenType kWrittenTypes[] = {
+    {kStockTypePlain, Stationery},
+    {kStockTypePunched, Stationery},
+    {kStockTypeRough, Stationery},
+    {kStockTypeCardStock, Stationery, nullptr, kCardGsm},
+    {kStockTypeArchive, Stationery, nullptr, kCardGsm},
+    {kStockTypeExtraHeavyweight, Stationery, nullptr, kExtraHeavyGsm},
+    {kStockTypeExtraHeavyPlus, Stationery, nullptr, kExtraHeavyPlusGsm},
+    {kStockTypeLightGlossy, Stationery, nullptr, std::nullopt, true},
+    {kStockTypeHeavyGlossy, Stationery, nullptr, kExtraHeavyGsm, true},
+    {kStockTypeExtraHeavyGlossy, Stationery, nullptr, kExtraHeavyPlusGsm, true},
 
-struct OwnElementType {
-    int value = 0;
-    const char* element = nullptr;
-    const char* keyword = nullptr;
-};
+    {kStockTypeCardStock2, Named, kSecondStationery, kCardGsm},
+    {kStockTypeExtraHeavyweight2, Named, kSecondStationery, kExtraHeavyGsm},
+    {kStockTypeExtraHeavyPlus2, Named, kSecondStationery, kExtraHeavyPlusGsm},
+    {kStockTypeLightGlossy2, Named, kSecondStationery, std::nullopt, true},
+    {kStockTypeHeavyGlossy2, Named, kSecondStationery, kExtraHeavyGsm, true},
+    {kStockTypeExtraHeavyGlossy2, Named, kSecondStationery, kExtraHeavyPlusGsm, true},
 
-constexpr OwnElementType kOwnElementTypes[] = {
-    {kStockTypePrePrinted, "media-pre-printed", "pre-printed"},
-    {kStockTypeLetterhead, "media-pre-printed", "letter-head"},
-    {kStockTypeRecycled, "media-recycled", "standard"},
+    {kStockTypePrecutTab, PrecutTabs},
+    {kStockTypeTabStock, PrecutTabs},
+    {kStockTypeHeavyTabStock, PrecutTabs, nullptr, kExtraHeavyPlusGsm},
+    {kStockTypeFullCutTab, FullCutTabs},
+
+    {kStockTypeLabels, Labels},
+    {kStockTypeHeavyweightLabels, Labels, nullptr, kExtraHeavyGsm},
+    {kStockTypeExtraHeavyLabels, Labels, nullptr, kExtraHeavyPlusGsm},
+
+    {kStockTypeTransparency, Transparency},
+    {kStockTypeEnvelope, Envelope},
+    {kStockTypeBond, Bond},
+    {kStockTypeOther, Other},
+    {kStockTypePrePrinted, PrePrinted},
+    {kStockTypeLetterhead, Letterhead},
+    {kStockTypeRecycled, Recycled},
+
+    {kStockTypeOrdered, Named},
+    {kStockTypeCustom, Named},
+    {kStockTypeCustom1, Named, "Custom1"},
+    {kStockTypeCustom2, Named, "Custom2"},
+    {kStockTypeCustom3, Named, "Custom3"},
+    {kStockTypeCustom4, Named, "Custom4"},
+    {kStockTypeCustom5, Named, "Custom5"},
+    {kStockTypeCustom6, Named, "Custom6"},
+    {kStockTypeCustom7, Named, "Custom7"},
 };
 
 /// Comes last, since it replaces the attributes that the type fixes.
 void FillMediaType(MEDIADATA& media, const Dictionary& stock)
 {
-    auto type = NumberIfSet(stock[stock_keys::Type]);
-    if (type == kStockTypePunched)
-        media.holeCount = kHolesInPunchedPaper;
-    if (type == kStockTypeRough)
-        media.tooth = kFinishRough;
-    if (const DerivedType* derived = FindRow(kDerivedTypes, type)) {
-        type = derived->writtenAs;
-        if (derived->weightGsm)
-            media.weightGsm = derived->weightGsm;
-        if (derived->glossy) {
-            media.sidesCoated = kSidesCoatedOne;
-            media.coatingType = kCoatingGloss;
-        }
-    }
+    const WrittenType* written = FindRow(kWrittenTypes, stock[stock_keys::Type].integer());
+    if (!written)
+        return;
+    media.type = written->type;
+    media.typeName = written->name ? written->name : MediaName(stock[stock_keys::CustomType]);
+    media.orderCount = NumberIfSet(stock[stock_keys::Modulus]);
 
-    if (const OwnElementType* own = FindRow(kOwnElementTypes, type)) {
-        media.typeElement = own->element;
-        media.type = VornWord{VornSyntax::Keyword, own->keyword};
-    } else if (type == kStockTypeOrdered || type == kStockTypeCustom) {
-        media.type = MediaName(stock[stock_keys::CustomType]);
-    } else {
-        media.type = WordFor(VORNMediaTypeMap, type);
+    if (written->weightGsm)
+        media.weightGsm = written->weightGsm;
+    if (written->glossy) {
+        media.sidesCoated = kSidesCoatedOne;
+        media.coatingType = kCoatingGloss;
     }
-    if (type == kStockTypePrecutTab || (media.type && media.type->syntax == VornSyntax::Name))
-        media.orderCount = NumberIfSet(stock[stock_keys::Modulus]);
+    if (written->value == kStockTypePunched)
+        media.holeCount = kHolesInPunchedPaper;
+    if (written->value == kStockTypeRough)
+        media.tooth = kFinishRough;
 }
 
 void FillMediaSource(MEDIADATA& media, const Dictionary& stock)

@@ -8,15 +8,35 @@
 
 namespace corvane {
 
+/// The paper types that the format tells apart.
+enum class VornMediaType {
+    None,
+    Stationery,
+    Transparency,
+    TabStock,
+    PrecutTabs,
+    FullCutTabs,
+    Labels,
+    Envelope,
+    Bond,
+    Other,
+    Blank,
+    PrePrinted,
+    Letterhead,
+    Recycled,
+    Named,
+};
+
 /// One paper.
 struct MEDIADATA {
     /// A paper from the inserter, or one with a key, is written as that alone.
     bool fromInserter = false;
     QString mediaKey;
 
-    /// Some types have an element of their own.
-    const char* typeElement = "media-type";
-    std::optional<VornWord> type;
+    VornMediaType type = VornMediaType::None;
+    /// For VornMediaType::Named.
+    QString typeName;
+    /// Written only for the types that come in ordered sets.
     std::optional<int> orderCount;
     std::optional<int> weightGsm;
     std::optional<QString> description;
@@ -112,6 +132,14 @@ FinishingData FillFinishingData(const Dictionary& items);
 
 struct JobNotesData {
     std::optional<QString> message, recipient, sheetMessage, additionalInfo;
+};
+
+constexpr int kVornDotsPerInch = 3;
+
+struct ResolutionData {
+    int crossFeed = 0;
+    int feedDirection = 0;
+    int units = kVornDotsPerInch;
 };
 
 struct JOBDATA {

@@ -75,11 +75,20 @@ void WriteCommand(VornSink& sink, VornCommand command, const Value& item)
     WriteVornCommands(sink, command, NumberIfSet(item));
 }
 
-void WriteCommand(VornSink& sink, VornCommand command, const Value& item,
-                  std::span<const CommandValue> values)
+/// A number that no command has a word for.
+constexpr int kNoCode = -1;
+
+std::optional<int> CodeFor(std::span<const CommandValue> values, const Value& item)
 {
-    if (const CommandValue* row = FindRow(values, item.integer()))
-        WriteVornCommands(sink, command, row->code);
+    const CommandValue* row = FindRow(values, item.integer());
+    return row ? std::optional(row->code) : std::nullopt;
+}
+
+void WriteOPICommand(VornSink& sink, VornCommand command, const Value& item,
+                     std::span<const CommandValue> values)
+{
+    if (NumberIfSet(item))
+        WriteVornCommands(sink, command, CodeFor(values, item).value_or(kNoCode));
 }
 
 MEDIADATA PaperOf(const Dictionary& specialPage)
@@ -178,7 +187,7 @@ void WriteVORNOffset(VornSink& sink, const Dictionary& items)
 {
     if (!NumberIfSet(items[keys::FinishingOffset]))
         return;
-    WriteCommand(sink, VornCommand::JobOffset, items[keys::FinishingOffset], kOffsetValues);
+    WriteVornCommands(sink, VornCommand::JobOffset, CodeFor(kOffsetValues, items[keys::FinishingOffset]));
     if (NumberIfSet(items[keys::FinishingOffsetEnableSubset]).value_or(0) != 0) {
         WriteVornCommands(sink, VornCommand::PagesPerSubset,
                           NumberIfSet(items[keys::FinishingOffsetPagesPerSubset]).value_or(0));
@@ -221,13 +230,14 @@ void WriteVORNDuplex(VornSink& sink, const Dictionary& items)
 
 void WriteVORNOutputDestination(VornSink& sink, const Dictionary& items)
 {
-    WriteCommand(sink, VornCommand::OutputBin, items[keys::FinishingOutputDestination], kBinValues);
+    WriteVornCommands(sink, VornCommand::OutputBin,
+                      CodeFor(kBinValues, items[keys::FinishingOutputDestination]).value_or(kNoCode));
 }
 
 void WriteVORNResolution(VornSink& sink, const Dictionary& items)
 {
     if (const ResolutionKeyword* resolution = FindRow(kResolutionKeywords, items[keys::Resolution].integer()))
-        WriteVornResolution(sink, *resolution);
+        WriteVornResolution(sink, {resolution->crossFeedDpi, resolution->feedDirectionDpi});
 }
 
 void WriteVORNImageShift(VornSink& sink, const Dictionary& items)
@@ -248,12 +258,12 @@ void WriteVORNFullColor(VornSink& sink, const Dictionary& items)
 
 void WriteVORNOPISubsitution(VornSink& sink, const Dictionary& items)
 {
-    WriteCommand(sink, VornCommand::OPIInsertion, items[keys::OPISubsitution], kOPISubstitutionValues);
+    WriteOPICommand(sink, VornCommand::OPIInsertion, items[keys::OPISubsitution], kOPISubstitutionValues);
 }
 
 void WriteVORNOPIPreScan(VornSink& sink, const Dictionary& items)
 {
-    WriteCommand(sink, VornCommand::OPIPrescan, items[keys::OPIPrescan], kOPIPrescanValues);
+    WriteOPICommand(sink, VornCommand::OPIPrescan, items[keys::OPIPrescan], kOPIPrescanValues);
 }
 
 void WriteVORNAntiAliasing(VornSink& sink, const Dictionary& items)
@@ -289,7 +299,8 @@ void WriteVORNPrinterEmulation(VornSink& sink, const Dictionary& items)
 
 void WriteVORNImageRotation(VornSink& sink, const Dictionary& items)
 {
-    WriteCommand(sink, VornCommand::PageRotation, items[keys::AdvancedRotateImage180], kRotationValues);
+    WriteVornCommands(sink, VornCommand::PageRotation,
+                      CodeFor(kRotationValues, items[keys::AdvancedRotateImage180]));
 }
 
 void WriteVORNOutputColor(VornSink& sink, const Dictionary& items)

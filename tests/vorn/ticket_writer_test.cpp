@@ -177,24 +177,45 @@ TEST(TicketWriter, WritesOnlyTheSectionsThatTheOptionsAskFor)
               "cover-type=print-none x-dimension=21600 y-dimension=27900");
 }
 
+TEST(TicketWriter, KnowsEveryPaperType)
+{
+    const QString ordered = " order-count=3", glossy = " front-coating=glossy back-coating=none";
+    const QString plain = "type=stationery", second = "type=stationery2" + ordered;
+    const QString tabs = "type=pre-cut-tabs" + ordered;
+    const QString card = " weight-metric=141", heavy = " weight-metric=219", heavier = " weight-metric=229";
+    // clang-format off
+    QMap<int, QString> members{
+        {1, plain}, {11, plain + " hole-count=3"}, {40, plain + " tooth=coarse"},
+        {12, plain + card}, {45, plain + card}, {27, plain + heavy}, {35, plain + heavier},
+        {29, plain + glossy}, {31, plain + heavy + glossy}, {37, plain + heavier + glossy},
+        {26, second + card}, {28, second + heavy}, {36, second + heavier},
+        {30, second + glossy}, {32, second + heavy + glossy}, {38, second + heavier + glossy},
+        {4, tabs}, {24, tabs}, {33, tabs + heavier}, {5, "type=full-cut-tabs"},
+        {9, "type=labels"}, {25, "type=labels" + heavy}, {39, "type=labels" + heavier},
+        {2, "type=transparency"}, {8, "type=envelope"}, {13, "type=bond"}, {22, "type=other"},
+        {3, "pre-printed=pre-printed"}, {14, "pre-printed=letter-head"}, {10, "recycled=standard"},
+        {6, "type=Mine" + ordered}, {7, "type=Mine" + ordered},
+    };
+    // clang-format on
+    for (int custom = 1; custom <= 7; ++custom)
+        members[14 + custom] = "type=Custom" + QString::number(custom) + ordered;
+
+    for (int type = 0; type <= 57; ++type) {
+        const Dictionary paper{{"Type", type}, {"CustomType", "Mine"}, {"Modulus", 3}};
+        EXPECT_EQ(Added({{keys::JobLevelStock, paper}}).remove("media-"), members.value(type)) << type;
+    }
+}
+
 TEST(TicketWriter, DescribesPapers)
 {
     ExpectAdded(
         {
-            {{{"Type", 4}, {"Modulus", 3}}, "media-type=pre-cut-tabs media-order-count=3"},
-            {{{"Type", 1}, {"Modulus", 3}}, "media-type=stationery"},
             {{{"Type", 7}}, "media-type="},
-            {{{"Type", 10}}, "media-recycled=standard"},
-            {{{"Type", 14}}, "media-pre-printed=letter-head"},
-            {{{"Type", 17}, {"Modulus", 2}}, "media-type=Custom3 media-order-count=2"},
             {{{"Type", 11}, {"Punched", 1}}, "media-type=stationery media-hole-count=3"},
             {{{"Type", 40}, {"Finish", 1}}, "media-type=stationery media-tooth=coarse"},
             {{{"Type", 32}, {"Weight", 80}, {"SidesCoated", 3}, {"kCoatingType", 5}},
              "media-type=stationery2 media-weight-metric=219 media-front-coating=glossy "
              "media-back-coating=none"},
-            {{{"Type", 23}}, ""},
-            {{{"Type", 41}}, ""},
-            {{{"Type", 54}, {"Modulus", 3}}, ""},
             {{{"Source", 2}, {"Color", 16}, {"Punched", 1}}, "media-hole-count=0 media-color=custom2"},
             {{{"CustomNameOnly", false}, {"CustomName", "A"}, {"Finish", 4}}, "media-tooth=semi-coarse"},
             {{{"SidesCoated", 4}, {"kCoatingType", 4}}, "media-front-coating=none media-back-coating=satin"},
@@ -386,6 +407,7 @@ TEST(Emitter, WritesWhatNoTicketAsksFor)
         {JobOffset, 4,
          "\t\t<job-offset syntax=\"1setOf\">\n\t\t\t<value "
          "syntax=\"keyword\">offset-job</value>\n\t\t</job-offset>\n"},
+        {OutputBin, 3, "\t\t<output-bin syntax=\"keyword\">side</output-bin>\n"},
         {JobOffset, 9, "\t\t<job-offset syntax=\"1setOf\">\n\t\t</job-offset>\n"},
         {VornCommand{15}, 1, ""},
         {VornCommand{31}, 1, ""},
@@ -394,6 +416,14 @@ TEST(Emitter, WritesWhatNoTicketAsksFor)
         VornSink sink;
         WriteVornCommands(sink, command, value);
         EXPECT_EQ(sink.bytes(), expected);
+    }
+
+    for (const auto& [type, expected] :
+         {std::pair(VornMediaType::TabStock, "media-type=tab-stock media-order-count=5"),
+          {VornMediaType::Blank, "media-pre-printed=blank"}}) {
+        VornSink sink;
+        WriteVornMedia(sink, {.type = type, .orderCount = 5});
+        EXPECT_EQ(Leaves(sink.bytes()).join(' '), expected);
     }
 
     VornSink oldest, unknown, recipient;
