@@ -63,7 +63,7 @@ std::optional<int> KeywordValue(const xmlNode* element, const VORNFeature& featu
                               VORNImportNodeValue(element, feature.dictionary).string().value_or(QString()));
 }
 
-/// A custom type or colour needs no name, so here an empty element says something.
+/// A custom type, colour or finishing needs no name, so here an empty element says something.
 bool IsEmptyName(const xmlNode* element)
 {
     return VORNImportGetNodeSyntax(element) == Name && !element->children;
@@ -201,9 +201,11 @@ void ImportCustomFinishing(const VORNFeature& feature, const Context& context)
     const auto valueOf = [&](const xmlNode* element) {
         return VORNImportNodeValue(element, feature.dictionary);
     };
-    const auto text = valueOf(context.find(".finishings-col.finishing-template")).string();
-    if (text || std::ranges::any_of(VORNImportGetNodes(context.node, kFinishingsPath),
-                                    [&](const xmlNode* element) { return !valueOf(element).isAbsent(); })) {
+    const xmlNode* name = context.find(".finishings-col.finishing-template");
+    const auto text = valueOf(name).string();
+    if (text || IsEmptyName(name) ||
+        std::ranges::any_of(VORNImportGetNodes(context.node, kFinishingsPath),
+                            [&](const xmlNode* element) { return !valueOf(element).isAbsent(); })) {
         context.items[Top].set(keys::FinishingCustom, text.value_or(QString()));
         context.items[Top].set(keys::FinishingOptions, kFinishingCustom);
     }

@@ -31,6 +31,24 @@ void ApplyFeatures(const std::vector<Dictionary>& features, const xmlNode* attri
         VORNImportFeature(feature, {attributes->children, items, ordered, limits});
 }
 
+bool PrinterHasBin(int destination)
+{
+    const auto choice = PPDChoiceForTicketValue(ppd_keywords::OutputBin, destination);
+    return choice && PPDCopyChoiceText(PPDGetCurrent(), ppd_keywords::OutputBin, *choice);
+}
+
+/// Of the bins that a file does not tell apart, takes one that the printer has.
+void ChooseOwnBin(Dictionary& items, const std::vector<int>& outputBins)
+{
+    const auto imported = NumberIfSet(items[keys::FinishingOutputDestination]);
+    if (!imported)
+        return;
+    const auto keywordOf = [](int bin) { return VORNConvertKeyword(VORNOutputDestinationMap, bin); };
+    const auto own = std::ranges::find(outputBins, keywordOf(*imported), keywordOf);
+    if (own != outputBins.end())
+        items.set(keys::FinishingOutputDestination, *own);
+}
+
 } // namespace
 
 VORNImportProfile CurrentVORNImportProfile()
@@ -40,6 +58,10 @@ VORNImportProfile CurrentVORNImportProfile()
     for (const char* name : {"JobName", "SenderName"}) {
         if (const auto feature = KDPGetFeature(name))
             profile.operationFeatures.push_back(*feature);
+    }
+    for (const VORNKeyword& bin : VORNOutputDestinationMap) {
+        if (PrinterHasBin(bin.value))
+            profile.outputBins.push_back(bin.value);
     }
     return profile;
 }
@@ -63,6 +85,7 @@ std::variant<Dictionary, VORNImportError> VORNImportFromMemory(const QByteArray&
 
     Dictionary items = std::move(imported).assembled();
     ComputeFinishingOptionKey(items);
+    ChooseOwnBin(items, profile.outputBins);
     // The Paper/Output panel follows the printing system's item, and would put its old value back.
     if (const auto sides = NumberIfSet(items[keys::FinishingDuplex]))
         items.set(keys::PMDuplexing, *sides);

@@ -14,6 +14,8 @@ struct VORNImportProfile {
     std::vector<Dictionary> features;
     std::vector<Dictionary> operationFeatures;
     MediaLimits mediaLimits;
+    /// The printer's values of keys::FinishingOutputDestination.
+    std::vector<int> outputBins;
 };
 
 /// From the loaded device profile and the current printer's PPD.

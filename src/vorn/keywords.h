@@ -253,8 +253,15 @@ inline constexpr VORNKeyword VORNSidesMap[] = {
 inline constexpr VORNKeyword VORNOutputDestinationMap[] = {
     kPrinterDefaultKeyword,
     {kDestinationAuto, "Auto"},
+    {kDestinationStacker1, "Upper"},
+    {kDestinationStacker2, "Lower"},
+    // A file has one word for several bins. The first holds unless the printer has another.
     {kDestinationSide, "Top"},
+    {kDestinationTop, "Top"},
+    {kDestinationTopTray, "Top"},
+    {kDestinationTopTrayHCS, "Top"},
     {kDestinationStacker, "Main"},
+    {kDestinationStackerTrayHCS, "Main"},
 };
 
 inline constexpr VORNKeyword VORNRotationMap[] = {

@@ -129,6 +129,7 @@ TEST_F(Importer, DerivesTheFinishingKind)
          {{keys::FinishingStaple1Value, kUnset}, {keys::FinishingStaple2Value, 11}}},
         {In("finishings-col", Name("finishing-template", "Glue")),
          {{keys::FinishingOptions, 22}, {keys::FinishingCustom, "Glue"}}},
+        {In("finishings-col", Name("finishing-template", "")), {{keys::FinishingOptions, 22}}},
         {Set("finishings", "name", "special"), {{keys::FinishingOptions, 22}, {keys::FinishingCustom, ""}}},
         {Set("job-offset", "keyword", "offset-subset offset-set"), {{keys::FinishingOffset, 5}}},
         {Set("job-offset", "keyword", "offset-set none"), {{keys::FinishingOffset, 2}}},

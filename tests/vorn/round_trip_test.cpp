@@ -278,6 +278,46 @@ TEST_F(RoundTrip, KeepsEveryValueOfGeneratedJobs)
     }
 }
 
+TEST_F(RoundTrip, KeepsTheLargestShiftsOnceTheyAreRoundedToInches)
+{
+    const Dictionary largest{{"X1", 4880}, {"X2", -4880}, {"Y1", 3200}, {"Y2", -3200}};
+    const QByteArray exported = Export({{keys::ImageShiftOptionsJob, largest}});
+    const QByteArray rounded = Export(ThroughTheModels(Import(exported)));
+    EXPECT_THAT(Leaves(rounded), testing::Contains("y-side1-image-shift=32004"));
+    EXPECT_EQ(Export(ThroughTheModels(Import(rounded))), rounded);
+}
+
+TEST_F(RoundTrip, ShowsTheOutputBinUnderThePrintersOwnName)
+{
+    // The choices that the PPD has for its top tray and its main tray, and what a file calls them.
+    const std::array<QByteArray, 4> printers[] = {
+        {"Side", "Stacker", "top", "stacker"},
+        {"TopTray", "StackerTrayHCS", "top", "stacker"},
+        {"Upper", "Lower", "stacker-1", "stacker-2"},
+    };
+    for (const auto& [top, main, topWord, mainWord] : printers) {
+        QByteArray ppd = ReadFile(SourcePath("printers/corvane-cl-m40.ppd")).value();
+        ppd.replace("*OutputBin Side", "*OutputBin " + top)
+            .replace("*OutputBin Stacker", "*OutputBin " + main);
+
+        QByteArray scenario;
+        for (const auto& [tray, word] : {std::pair("'Top Tray'", topWord), {"'Main Tray'", mainWord}}) {
+            scenario += QByteArray("choose KPDE 126 TRAY\n"
+                                   "panel Advanced\nclick KPDE 652\nfile $HERE/WORD.xml\n"
+                                   "expect file $HERE/WORD.xml shows >WORD</output-bin>\n"
+                                   "panel Paper/Output\nchoose KPDE 126 Automatic\n"
+                                   "panel Advanced\nclick KPDE 651\nfile $HERE/WORD.xml\n"
+                                   "panel Paper/Output\nexpect KPDE 126 is TRAY\n")
+                            .replace("TRAY", tray)
+                            .replace("WORD", word);
+        }
+        const TemporaryHome folder;
+        const ToolResult result = RunTool(BuildPath("bin/drive"), {"--ppd", folder.write("printer.ppd", ppd),
+                                                                   folder.write("bins.drive", scenario)});
+        EXPECT_EQ(result.exitCode, 0) << top.toStdString() << result.errors.right(300).toStdString();
+    }
+}
+
 TEST_F(RoundTrip, SurvivesThePanelsOfAFreshDialog)
 {
     EXPECT_EQ(ThroughTheDialog(Document("full_job.xml")), Document("full_job.xml"));
