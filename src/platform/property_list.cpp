@@ -3,11 +3,14 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
+#include <libxml/SAX2.h>
+#include <libxml/parserInternals.h>
+
 #include <QLocale>
-#include <QXmlStreamReader>
+#include <QStringDecoder>
 
 #include <algorithm>
-#include <unordered_map>
+#include <utility>
 
 namespace corvane {
 
@@ -16,95 +19,196 @@ namespace {
 /// Deeper than any real list, and shallow enough that a hostile one cannot exhaust the stack.
 constexpr int kDeepestNesting = 100;
 
-constexpr char kOpening[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n";
-constexpr char kClosing[] = "</plist>\n";
+enum class Element { Key, String, Integer, Dict, Array, True, False, Real, Data, Date, Plist };
 
-class Reader {
-public:
-    explicit Reader(const QByteArray& xml) : xml_(xml) {}
+constexpr std::pair<std::string_view, Element> kElements[] = {
+    {"key", Element::Key},     {"string", Element::String}, {"integer", Element::Integer},
+    {"dict", Element::Dict},   {"array", Element::Array},   {"true", Element::True},
+    {"false", Element::False}, {"real", Element::Real},     {"data", Element::Data},
+    {"date", Element::Date},   {"plist", Element::Plist},
+};
 
-    Value document()
-    {
-        Value root;
-        if (xml_.readNextStartElement() && xml_.name() == u"plist" && xml_.readNextStartElement())
-            root = value(0);
-        if (root.isAbsent() || xml_.readNextStartElement())
-            fail("not a property list");
-        while (!xml_.atEnd())
-            xml_.readNext();
-        return xml_.hasError() ? Value() : root;
+bool IsContainer(Element element)
+{
+    return element == Element::Dict || element == Element::Array || element == Element::Plist;
+}
+
+QString Decoded(const QByteArray& utf8)
+{
+    // QString::fromUtf8 would drop a U+FEFF at the start.
+    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom).decode(utf8);
+}
+
+/// Absent when the text does not suit the element.
+Value ValueOfText(Element element, const QByteArray& text)
+{
+    bool valid = false;
+    switch (element) {
+    case Element::String:
+        return Decoded(text);
+    case Element::True:
+    case Element::False:
+        return element == Element::True;
+    case Element::Integer: {
+        const qint64 integer = text.toLongLong(&valid);
+        return valid ? Value(integer) : Value();
     }
-
-    QString error() const { return QString("line %1: %2").arg(xml_.lineNumber()).arg(xml_.errorString()); }
-
-private:
-    Value fail(const QString& reason)
-    {
-        if (!xml_.hasError())
-            xml_.raiseError(reason);
+    case Element::Real: {
+        const double real = text.toDouble(&valid);
+        return valid ? Value(real) : Value();
+    }
+    case Element::Data: {
+        const auto data = QByteArray::fromBase64Encoding(text.simplified().replace(' ', ""),
+                                                         QByteArray::AbortOnBase64DecodingErrors);
+        return data ? Value(*data) : Value();
+    }
+    case Element::Date: {
+        const QDateTime date = QDateTime::fromString(Decoded(text.trimmed()), Qt::ISODate);
+        return date.isValid() ? Value(date) : Value();
+    }
+    default:
         return {};
     }
+}
 
-    Value value(int depth)
+struct ParserDeleter {
+    void operator()(xmlParserCtxt* parser) const
     {
-        const QStringView name = xml_.name();
-        bool valid = false;
-        if (depth > kDeepestNesting)
-            return fail("nested too deeply");
-        if (name == u"string")
-            return xml_.readElementText();
-        if (name == u"integer") {
-            const qint64 integer = xml_.readElementText().toLongLong(&valid);
-            return valid ? Value(integer) : fail("bad integer");
+        // The parser makes a document of its own for any entities that it comes across.
+        xmlFreeDoc(parser->myDoc);
+        xmlFreeParserCtxt(parser);
+    }
+};
+
+/// Builds the value from libxml2's events. Qt's XML reader takes several times as long, which shows with
+/// thousands of named papers.
+class Reader {
+public:
+    Value read(const QByteArray& xml)
+    {
+        if (std::in_range<int>(xml.size()))
+            parser_.reset(xmlCreateMemoryParserCtxt(xml.constData(), static_cast<int>(xml.size())));
+        if (parser_) {
+            // Font data can exceed the parser's own limits; they guard against entities and depth, as we do.
+            xmlCtxtUseOptions(parser_.get(), XML_PARSE_NONET | XML_PARSE_HUGE);
+            *parser_->sax = handlers();
+            parser_->userData = this;
+            xmlParseDocument(parser_.get());
         }
-        if (name == u"true" || name == u"false") {
-            const bool boolean = name == u"true";
-            xml_.skipCurrentElement();
-            return boolean;
-        }
-        if (name == u"dict")
-            return dictionary(depth);
-        if (name == u"array")
-            return array(depth);
-        if (name == u"real") {
-            const double real = xml_.readElementText().toDouble(&valid);
-            return valid ? Value(real) : fail("bad real");
-        }
-        if (name == u"data") {
-            const QByteArray base64 = xml_.readElementText().simplified().remove(' ').toLatin1();
-            const auto data = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
-            return data ? Value(*data) : fail("bad data");
-        }
-        if (name == u"date") {
-            const QDateTime date = QDateTime::fromString(xml_.readElementText().trimmed(), Qt::ISODate);
-            return date.isValid() ? Value(date) : fail("bad date");
-        }
-        return fail("unknown element " + name.toString());
+        if (!parser_ || !parser_->wellFormed || root_.isAbsent())
+            note("not a property list");
+        return error_.isEmpty() ? root_ : Value();
     }
 
-    Value array(int depth)
-    {
+    const QString& error() const { return error_; }
+
+private:
+    /// An element whose end tag is still to come, with what it holds so far.
+    struct Open {
+        Element element;
         Array elements;
-        while (xml_.readNextStartElement())
-            elements += value(depth + 1);
-        return elements;
-    }
-
-    Value dictionary(int depth)
-    {
         Dictionary members;
-        while (xml_.readNextStartElement()) {
-            if (xml_.name() != u"key")
-                return fail("value without a key");
-            const QString key = xml_.readElementText();
-            if (!xml_.readNextStartElement())
-                return fail("key without a value");
-            members.set(key, value(depth + 1));
-        }
-        return members;
+        std::optional<QString> key;
+    };
+
+    /// There is none for loading a DTD or looking up an entity, so the parser can do neither.
+    static xmlSAXHandler handlers()
+    {
+        static constexpr auto reader = [](void* self) { return static_cast<Reader*>(self); };
+        static constexpr auto chars = [](const xmlChar* text) { return reinterpret_cast<const char*>(text); };
+        xmlSAXHandler sax{.initialized = XML_SAX2_MAGIC};
+        sax.startElementNs = [](void* self, const xmlChar* name, auto...) {
+            reader(self)->start(chars(name));
+        };
+        sax.endElementNs = [](void* self, const xmlChar* name, auto...) { reader(self)->end(chars(name)); };
+        sax.characters = sax.ignorableWhitespace = sax.cdataBlock =
+            [](void* self, const xmlChar* text, int size) { reader(self)->text_.append(chars(text), size); };
+        sax.entityDecl = [](void* self, auto...) { reader(self)->refuse("entities are not allowed"); };
+        sax.serror = [](void* self, auto* error) {
+            if (error->level >= XML_ERR_ERROR)
+                reader(self)->note(QString::fromUtf8(error->message).simplified());
+        };
+        return sax;
     }
 
-    QXmlStreamReader xml_;
+    void start(std::string_view name)
+    {
+        const auto* known = std::ranges::find(kElements, name, &std::pair<std::string_view, Element>::first);
+        if (known == std::end(kElements))
+            return refuse("unknown element " + QString::fromUtf8(name));
+        if (const char* objection = objectionTo(known->second))
+            return refuse(objection);
+        open_.push_back({known->second});
+        text_.resize(0);
+    }
+
+    /// Null when the element may come next.
+    const char* objectionTo(Element element) const
+    {
+        if (open_.empty())
+            return element == Element::Plist ? nullptr : "not a property list";
+        const Open& parent = open_.back();
+        if (element == Element::Plist || !root_.isAbsent())
+            return "not a property list";
+        if (!IsContainer(parent.element))
+            return "element inside a text";
+        if (std::ssize(open_) > kDeepestNesting)
+            return "nested too deeply";
+        const bool keyIsDue = parent.element == Element::Dict && !parent.key;
+        if (keyIsDue != (element == Element::Key))
+            return keyIsDue ? "value without a key" : "key without a value";
+        return nullptr;
+    }
+
+    void end(const char* name)
+    {
+        Open closed = std::move(open_.back());
+        open_.pop_back();
+        if (closed.key)
+            refuse("key without a value");
+        else if (closed.element == Element::Key)
+            open_.back().key = Decoded(text_);
+        else if (closed.element == Element::Dict)
+            add(std::move(closed.members));
+        else if (closed.element == Element::Array)
+            add(std::move(closed.elements));
+        else if (const Value value = ValueOfText(closed.element, text_); !value.isAbsent())
+            add(value);
+        else if (closed.element != Element::Plist)
+            refuse(QString("bad ") + name);
+    }
+
+    void add(const Value& value)
+    {
+        Open& parent = open_.back();
+        if (const auto key = std::exchange(parent.key, std::nullopt))
+            parent.members.set(*key, value);
+        else if (parent.element == Element::Array)
+            parent.elements += value;
+        else
+            root_ = value;
+    }
+
+    /// The first fault is the one to tell.
+    void note(const QString& fault)
+    {
+        if (error_.isEmpty())
+            error_ = Format("line %d: %@", std::max(xmlSAX2GetLineNumber(parser_.get()), 1), fault);
+    }
+
+    /// No event follows.
+    void refuse(const QString& fault)
+    {
+        note(fault);
+        xmlStopParser(parser_.get());
+    }
+
+    std::unique_ptr<xmlParserCtxt, ParserDeleter> parser_;
+    std::vector<Open> open_;
+    /// Since the last start tag.
+    QByteArray text_;
+    Value root_;
+    QString error_;
 };
 
 QByteArray Escaped(const QString& text)
@@ -122,97 +226,6 @@ QByteArray Escaped(const QString& text)
         .replace('>', "&gt;")
         .replace('\r', "&#13;");
 }
-
-/// Nothing unless Escaped would have written exactly this.
-std::optional<QString> Unescaped(const QByteArray& written)
-{
-    QString text = QString::fromUtf8(written);
-    if (written.contains('&'))
-        text.replace("&#13;", "\r").replace("&gt;", ">").replace("&lt;", "<").replace("&amp;", "&");
-    return Escaped(text) == written ? std::optional(text) : std::nullopt;
-}
-
-/// Reads what PropertyListXML has written several times as fast as Reader does, which a list of thousands of
-/// named papers needs. It gives up on any other form, and on reals, data and dates.
-class QuickReader {
-public:
-    explicit QuickReader(const QByteArray& xml) : rest_(xml.constData(), xml.size()) {}
-
-    Value document()
-    {
-        const Value root = rest_.starts_with(kOpening) && take(kOpening) ? value(0) : Value();
-        return take(kClosing) && rest_.empty() ? root : Value();
-    }
-
-private:
-    /// Skips the indentation, and the tag if it comes next.
-    bool take(std::string_view tag)
-    {
-        rest_.remove_prefix(std::min(rest_.find_first_not_of('\t'), rest_.size()));
-        const bool found = rest_.starts_with(tag);
-        rest_.remove_prefix(found ? tag.size() : 0);
-        return found;
-    }
-
-    /// Most texts occur many times, so each is decoded once and shared.
-    std::optional<QString> textBefore(std::string_view endTag)
-    {
-        const std::string_view written = rest_.substr(0, rest_.find('<'));
-        rest_.remove_prefix(written.size());
-        const auto [known, isNew] = texts_.try_emplace(written);
-        if (isNew)
-            known->second = Unescaped(QByteArray::fromRawData(written.data(), std::ssize(written)));
-        return take(endTag) ? known->second : std::nullopt;
-    }
-
-    Value value(int depth)
-    {
-        if (depth > kDeepestNesting)
-            return {};
-        if (take("<string>")) {
-            const auto text = textBefore("</string>\n");
-            return text ? Value(*text) : Value();
-        }
-        if (take("<integer>")) {
-            bool valid = false;
-            const qint64 integer = textBefore("</integer>\n").value_or(QString()).toLongLong(&valid);
-            return valid ? Value(integer) : Value();
-        }
-        if (take("<dict>\n"))
-            return dictionary(depth);
-        if (take("<array>\n"))
-            return array(depth);
-        if (take("<true/>\n"))
-            return true;
-        return take("<false/>\n") ? Value(false) : Value();
-    }
-
-    Value array(int depth)
-    {
-        Array elements;
-        while (!take("</array>\n")) {
-            if (elements.emplace_back(value(depth + 1)).isAbsent())
-                return {};
-        }
-        return elements;
-    }
-
-    Value dictionary(int depth)
-    {
-        Dictionary members;
-        while (take("<key>")) {
-            const auto key = textBefore("</key>\n");
-            const Value member = key ? value(depth + 1) : Value();
-            if (member.isAbsent())
-                return {};
-            members.set(*key, member);
-        }
-        return take("</dict>\n") ? Value(members) : Value();
-    }
-
-    std::string_view rest_;
-    std::unordered_map<std::string_view, std::optional<QString>> texts_;
-};
 
 void WriteLine(QByteArray& xml, int depth, const char* line)
 {
@@ -258,10 +271,8 @@ void Write(QByteArray& xml, int depth, const Value& value)
 
 Value ParsePropertyList(const QByteArray& xml, QString* error)
 {
-    if (Value root = QuickReader(xml).document(); !root.isAbsent())
-        return root;
-    Reader reader(xml);
-    Value root = reader.document();
+    Reader reader;
+    Value root = reader.read(xml);
     if (root.isAbsent() && error)
         *error = reader.error();
     return root;
@@ -275,9 +286,9 @@ Value ReadPropertyList(const QString& path, QString* error)
 
 QByteArray PropertyListXML(const Value& value)
 {
-    QByteArray xml = kOpening;
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n";
     Write(xml, 0, value);
-    return xml += kClosing;
+    return xml += "</plist>\n";
 }
 
 } // namespace corvane
