@@ -116,6 +116,30 @@ IPPMessage Ask(const PrinterAddress& printer, http_encryption_t encryption, cons
     return status == HTTP_STATUS_OK ? ParseIPPMessage(ReadBody(connection.get())) : nullptr;
 }
 
+struct IPPSource {
+    QByteArrayView rest;
+    std::intptr_t stackAtStart;
+};
+
+std::intptr_t StackPosition()
+{
+    return reinterpret_cast<std::intptr_t>(__builtin_frame_address(0));
+}
+
+/// libcups calls itself for each collection inside a collection, without a limit, so a reply could make it
+/// overflow the stack. Watching the stack is surer than foreseeing how libcups will take malformed bytes.
+ssize_t ReadIPPBytes(void* context, ipp_uchar_t* buffer, size_t wanted)
+{
+    constexpr std::intptr_t kMostStackBytes = 64 << 10;
+    auto& [rest, stackAtStart] = *static_cast<IPPSource*>(context);
+    if (std::abs(StackPosition() - stackAtStart) > kMostStackBytes)
+        return -1;
+    const qsizetype count = std::min(rest.size(), static_cast<qsizetype>(wanted));
+    std::copy_n(rest.data(), count, buffer);
+    rest = rest.sliced(count);
+    return count;
+}
+
 } // namespace
 
 OSStatus RetrievePrinterStockLibrary(const PrinterAddress& printer, std::vector<Stock>& stocks,
@@ -131,15 +155,9 @@ OSStatus RetrievePrinterStockLibrary(const PrinterAddress& printer, std::vector<
 
 IPPMessage ParseIPPMessage(QByteArrayView bytes)
 {
-    const ipp_iocb_t read = [](void* context, ipp_uchar_t* buffer, size_t wanted) -> ssize_t {
-        auto& rest = *static_cast<QByteArrayView*>(context);
-        const qsizetype count = std::min(rest.size(), static_cast<qsizetype>(wanted));
-        std::copy_n(rest.data(), count, buffer);
-        rest = rest.sliced(count);
-        return count;
-    };
+    IPPSource source{bytes, StackPosition()};
     IPPMessage message(ippNew());
-    if (ippReadIO(&bytes, read, /*blocking=*/1, nullptr, message.get()) != IPP_STATE_DATA)
+    if (ippReadIO(&source, ReadIPPBytes, /*blocking=*/1, nullptr, message.get()) != IPP_STATE_DATA)
         return nullptr;
     return message;
 }

@@ -145,6 +145,21 @@ TEST(PrinterQuery, AsksOnceForTheMediaDatabase)
                                                  "requested-attributes=media-col-database"));
 }
 
+TEST(PrinterQuery, RefusesCollectionsNestedDeepEnoughToOverflowTheStack)
+{
+    const auto statusFor = [](int depth) {
+        const QByteArray outer = QByteArray::fromHex("04 34 0001 61 0000"),
+                         member = QByteArray::fromHex("4a 0000 0001 61  34 0000 0000"),
+                         end = QByteArray::fromHex("37 0000 0000");
+        const ScriptedPrinter printer(
+            HTTPReply(IPPReply({}).insert(8, outer + member.repeated(depth) + end.repeated(depth + 1))));
+        std::vector<Stock> stocks;
+        return RetrievePrinterStockLibrary(printer.address(), stocks);
+    };
+    EXPECT_EQ(statusFor(20), noErr);
+    EXPECT_EQ(statusFor(200'000), kPrinterConnectionErr);
+}
+
 TEST(PrinterQuery, AnythingButASuccessFailsAndKeepsTheEarlierPapers)
 {
     const QByteArray papers = IPPReply({"A", "B"});
