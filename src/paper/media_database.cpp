@@ -1,6 +1,7 @@
 #include "paper/media_database.h"
 
 #include "common/setting_maps.h"
+#include "common/units.h"
 
 #include <map>
 
@@ -68,7 +69,7 @@ std::optional<int> CodeOf(std::span<const KeywordCode> table, const MediaKeyword
 
 float Points(int hundredthsMm)
 {
-    return static_cast<float>(hundredthsMm / 100.0 / 25.4 * 72);
+    return static_cast<float>(hundredthsMm / 100.0 / kMillimetersPerInch * kPointsPerInch);
 }
 
 bool IsNear(float points, double tablePoints)

@@ -18,17 +18,18 @@ ListColumn AddedColumn(FourCC id)
 
 } // namespace
 
-StockLibraryBrowser::StockLibraryBrowser(const Bundle& bundle, JobContext jobContext, const Control& view)
-    : bundle_(bundle), view_(view)
+void StockLibraryBrowser::ConfigureStockLibraryListAndInstallCallbacks(JobContext jobContext)
 {
-    view_.setSource({
-        .cell = [this](ItemID item, FourCC column) { return papers_[item].cell(column); },
-        .sortsBefore = [this](ItemID one, ItemID other,
-                              FourCC column) { return papers_[one].sortsBefore(papers_[other], column); },
-        .helpTag = [this,
-                    jobContext](ItemID item,
-                                FourCC column) { return papers_[item].helpTag(bundle_, jobContext, column); },
-    });
+    const auto cell = [this](ItemID item, FourCC column) {
+        return StockLibraryListItemDataCallback(papers_[item], column);
+    };
+    const auto sortsBefore = [this](ItemID one, ItemID other, FourCC column) {
+        return StockLibraryListItemCompareCallback(papers_[one], papers_[other], column);
+    };
+    const auto helpTag = [this, jobContext](ItemID item, FourCC column) {
+        return StockLibraryListGetHelpContentCallback(bundle_, jobContext, papers_[item], column);
+    };
+    view_.setSource({cell, sortsBefore, helpTag});
     view_.sortAscending(paper_columns::Name);
 }
 

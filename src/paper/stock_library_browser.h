@@ -9,12 +9,13 @@ namespace corvane {
 /// Shows a copy of a list, so the list may change at any time; the view follows at the next load().
 class StockLibraryBrowser {
 public:
-    /// Starts empty and sorted by name.
-    StockLibraryBrowser(const Bundle& bundle, JobContext jobContext, const Control& view);
+    StockLibraryBrowser(Bundle bundle, const Control& view) : bundle_(std::move(bundle)), view_(view) {}
     StockLibraryBrowser(const StockLibraryBrowser&) = delete;
     StockLibraryBrowser& operator=(const StockLibraryBrowser&) = delete;
     ~StockLibraryBrowser() { view_.setSource({}); }
 
+    /// The view starts sorted by name. Its help tags describe the papers for `jobContext`.
+    void ConfigureStockLibraryListAndInstallCallbacks(JobContext jobContext);
     /// Shows the columns that the preferences ask for, and titles and sizes them.
     void BuildDataBrowserControl(const StockLibraryPrefs& prefs) const;
 

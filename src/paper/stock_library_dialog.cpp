@@ -81,13 +81,14 @@ class StockLibraryDialog {
 public:
     StockLibraryDialog(const Bundle& bundle, JobContext jobContext)
         : dialog_(bundle, "StockLibrary", "NamedPaper", "paper_output/paper/db_named_paper_d.htm"),
-          browser_(bundle, jobContext, dialog_[kListView]), jobContext_(jobContext)
+          browser_(bundle, dialog_[kListView]), jobContext_(jobContext)
     {}
 
     DialogResult run(Stock& stock);
 
 private:
     void InitializeStockLibrary(bool revealLastUsed);
+    void ConfigurePropertyList(const StockLibraryPrefs& prefs);
     void installHandlers();
     void storeViewState(DialogResult result) const;
 
@@ -152,11 +153,11 @@ void StockLibraryDialog::InitializeStockLibrary(bool revealLastUsed)
     SetControlBestRect(dialog_[kPreferencesButton], kFitRightwards);
     PopulatePopupButtonFromMap(bundle(), dialog_[kListPopup], NamedPaperPaperListMap, jobContext_);
     installHandlers();
+    browser_.ConfigureStockLibraryListAndInstallCallbacks(jobContext_);
 
     const Dictionary preferences = CopyUserOrShippedPreferences(kStockLibraryFile).value_or(Dictionary());
     const auto prefs = StockLibraryPrefs::fromStored(preferences[library_keys::Preferences]);
-    allowDuplicateNames_ = prefs.allowDuplicateNames;
-    browser_.BuildDataBrowserControl(prefs);
+    ConfigurePropertyList(prefs);
     browser_.setColumnWidths(preferences);
 
     if (!prefs.opensOnMyPaperList)
@@ -164,6 +165,13 @@ void StockLibraryDialog::InitializeStockLibrary(bool revealLastUsed)
     showMyPaperList();
     if (revealLastUsed)
         browser_.setSelectedRow(preferences);
+}
+
+/// The choice of list is left out, since it counts only at opening.
+void StockLibraryDialog::ConfigurePropertyList(const StockLibraryPrefs& prefs)
+{
+    allowDuplicateNames_ = prefs.allowDuplicateNames;
+    browser_.BuildDataBrowserControl(prefs);
 }
 
 void StockLibraryDialog::installHandlers()
@@ -390,11 +398,8 @@ void StockLibraryDialog::addToMyPaperList()
 
 void StockLibraryDialog::editPreferences()
 {
-    if (RunModalStockLibraryPrefsNameDialog(bundle()) != DialogResult::Ok)
-        return;
-    const StockLibraryPrefs prefs = ReadStockLibraryPrefs();
-    allowDuplicateNames_ = prefs.allowDuplicateNames;
-    browser_.BuildDataBrowserControl(prefs);
+    if (RunModalStockLibraryPrefsNameDialog(bundle()) == DialogResult::Ok)
+        ConfigurePropertyList(ReadStockLibraryPrefs());
 }
 
 void StockLibraryDialog::reload(const QString& alsoShown)

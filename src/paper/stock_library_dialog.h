@@ -7,11 +7,6 @@
 
 namespace corvane {
 
-namespace commands {
-constexpr FourCC MyPaperList = "Kmpl";
-constexpr FourCC PrinterPaperList = "Kppl";
-} // namespace commands
-
 /// Ok is "Use In Job": `stock` is then the chosen paper, passed through validateAndFixStockEntry.
 DialogResult RunModalStockLibraryDialog(const Bundle& bundle, JobContext jobContext, Stock& stock);
 

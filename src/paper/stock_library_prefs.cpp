@@ -2,7 +2,6 @@
 
 #include "common/preferences.h"
 #include "model/stock_library.h"
-#include "paper/stock_library_dialog.h"
 
 namespace corvane {
 

@@ -7,6 +7,11 @@
 
 namespace corvane {
 
+namespace commands {
+constexpr FourCC MyPaperList = "Kmpl";
+constexpr FourCC PrinterPaperList = "Kppl";
+} // namespace commands
+
 constexpr int kOptionalColumnCount = 11;
 
 struct StockLibraryPrefs {

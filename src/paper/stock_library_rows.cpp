@@ -111,38 +111,6 @@ PaperRow::PaperRow(const Bundle& bundle, QString uuid, const StockLibrary& entry
                            [&](const PaperColumn& column) { return AttributeOf(bundle, entry, column.id); });
 }
 
-ListCell PaperRow::cell(FourCC column) const
-{
-    if (column == columns::Status)
-        return {.icon = ImageImportManager::iconForFilename(StatusIcon(entry_.status()))};
-    if (entry_.stock().customNameOnly() && column != columns::Name && column != columns::Comment)
-        return {};
-    return {attribute(column).text};
-}
-
-QString PaperRow::helpTag(const Bundle& bundle, JobContext context, FourCC column) const
-{
-    if (column == columns::Status && entry_.status() == EntryStatus::UnsupportedValues)
-        return bundle.localized("Unsupported Values"_key);
-    if (column == columns::Status && entry_.status() == EntryStatus::UnsupportedAttributes)
-        return bundle.localized("Unsupported Attributes"_key);
-    return GenerateStockSummary(bundle, context, entry_.stock(), ", ");
-}
-
-bool PaperRow::sortsBefore(const PaperRow& other, FourCC column) const
-{
-    const Attribute &mine = attribute(column), &theirs = other.attribute(column);
-    if (mine.rank != theirs.rank)
-        return mine.rank < theirs.rank;
-    if (column == columns::Description || column == columns::Comment)
-        return CompareTexts(mine.text, theirs.text) < 0;
-    if (column == columns::Color || column == columns::Type || column == columns::CoatingType) {
-        if (const int order = CompareTexts(mine.text, theirs.text))
-            return order < 0;
-    }
-    return CompareTexts(entry_.stock().customName(), other.entry_.stock().customName()) < 0;
-}
-
 bool PaperRow::matches(const QString& search) const
 {
     // A weight of 0 is the only value without a meaning that still has a text.
@@ -157,6 +125,39 @@ const Attribute& PaperRow::attribute(FourCC column) const
     static const Attribute none;
     const auto* found = std::ranges::find(kPaperColumns, column, &PaperColumn::id);
     return found == kPaperColumns.end() ? none : attributes_[found - kPaperColumns.begin()];
+}
+
+ListCell StockLibraryListItemDataCallback(const PaperRow& paper, FourCC column)
+{
+    if (column == columns::Status)
+        return {.icon = ImageImportManager::iconForFilename(StatusIcon(paper.entry().status()))};
+    if (paper.entry().stock().customNameOnly() && column != columns::Name && column != columns::Comment)
+        return {};
+    return {paper.attribute(column).text};
+}
+
+QString StockLibraryListGetHelpContentCallback(const Bundle& bundle, JobContext context,
+                                               const PaperRow& paper, FourCC column)
+{
+    if (column == columns::Status && paper.entry().status() == EntryStatus::UnsupportedValues)
+        return bundle.localized("Unsupported Values"_key);
+    if (column == columns::Status && paper.entry().status() == EntryStatus::UnsupportedAttributes)
+        return bundle.localized("Unsupported Attributes"_key);
+    return GenerateStockSummary(bundle, context, paper.entry().stock(), ", ");
+}
+
+bool StockLibraryListItemCompareCallback(const PaperRow& one, const PaperRow& other, FourCC column)
+{
+    const Attribute &first = one.attribute(column), &second = other.attribute(column);
+    if (first.rank != second.rank)
+        return first.rank < second.rank;
+    if (column == columns::Description || column == columns::Comment)
+        return CompareTexts(first.text, second.text) < 0;
+    if (column == columns::Color || column == columns::Type || column == columns::CoatingType) {
+        if (const int order = CompareTexts(first.text, second.text))
+            return order < 0;
+    }
+    return CompareTexts(one.entry().stock().customName(), other.entry().stock().customName()) < 0;
 }
 
 } // namespace corvane

@@ -49,32 +49,34 @@ inline constexpr std::array<PaperColumn, 13> kPaperColumns{{
 /// A copy of a named paper with its texts and sort keys worked out, so that a long list sorts quickly.
 class PaperRow {
 public:
-    PaperRow(const Bundle& bundle, QString uuid, const StockLibrary& entry);
-
-    const QString& uuid() const { return uuid_; }
-    const StockLibrary& entry() const { return entry_; }
-
-    ListCell cell(FourCC column) const;
-    QString helpTag(const Bundle& bundle, JobContext context, FourCC column) const;
-
-    /// A strict weak order for every column.
-    bool sortsBefore(const PaperRow& other, FourCC column) const;
-
-    /// Whether one of the paper's texts begins with `search`, in whatever case.
-    bool matches(const QString& search) const;
-
     struct Attribute {
         QString text;
         /// Compared before any text.
         std::pair<int, int> rank;
     };
 
-private:
+    PaperRow(const Bundle& bundle, QString uuid, const StockLibrary& entry);
+
+    const QString& uuid() const { return uuid_; }
+    const StockLibrary& entry() const { return entry_; }
+    /// Empty for an unknown column.
     const Attribute& attribute(FourCC column) const;
 
+    /// Whether one of the paper's texts begins with `search`, in whatever case.
+    bool matches(const QString& search) const;
+
+private:
     QString uuid_;
     StockLibrary entry_;
     std::array<Attribute, kPaperColumns.size()> attributes_;
 };
+
+ListCell StockLibraryListItemDataCallback(const PaperRow& paper, FourCC column);
+
+/// Whether `one` sorts before `other`: a strict weak order for every column.
+bool StockLibraryListItemCompareCallback(const PaperRow& one, const PaperRow& other, FourCC column);
+
+QString StockLibraryListGetHelpContentCallback(const Bundle& bundle, JobContext context,
+                                               const PaperRow& paper, FourCC column);
 
 } // namespace corvane

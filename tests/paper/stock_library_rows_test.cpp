@@ -6,6 +6,9 @@ namespace {
 
 namespace columns = paper_columns;
 
+constexpr auto CellOf = StockLibraryListItemDataCallback;
+constexpr auto SortsBefore = StockLibraryListItemCompareCallback;
+
 class PaperRows : public PlugInTest {
 protected:
     PaperRow row(const QString& name, Dictionary stock = {}) const
@@ -18,7 +21,7 @@ protected:
     {
         QStringList cells;
         for (const PaperColumn& column : kPaperColumns)
-            cells += paper.cell(column.id).text;
+            cells += CellOf(paper, column.id).text;
         return cells.join('|');
     }
 
@@ -52,9 +55,9 @@ TEST_F(PaperRows, ShowEachAttributeInItsColumn)
 
     const PaperRow odd = row(
         "Odd", {{"Color", 99}, {"Weight", 90}, {"SidesCoated", 1}, {"kCoatingType", kPrinterDefaultValue}});
-    EXPECT_EQ(odd.cell(columns::Color).text, "");
-    EXPECT_EQ(odd.cell(columns::Weight).text, "90");
-    EXPECT_EQ(odd.cell(columns::CoatingType).text, "Printer Default");
+    EXPECT_EQ(CellOf(odd, columns::Color).text, "");
+    EXPECT_EQ(CellOf(odd, columns::Weight).text, "90");
+    EXPECT_EQ(CellOf(odd, columns::CoatingType).text, "Printer Default");
 }
 
 TEST_F(PaperRows, ExplainTheirMarks)
@@ -62,18 +65,18 @@ TEST_F(PaperRows, ExplainTheirMarks)
     const PaperRow plain = row("Plain"), unsupported = row("Tabs", {{"Type", 4}}),
                    grained = row("Long", {{"kGrain", 1}});
     const auto tag = [this](const PaperRow& paper, FourCC column) {
-        return paper.helpTag(bundle, JobContext::Cover, column);
+        return StockLibraryListGetHelpContentCallback(bundle, JobContext::Cover, paper, column);
     };
     EXPECT_EQ(tag(plain, columns::Status), "Name: Plain");
     EXPECT_EQ(tag(unsupported, columns::Status), bundle.localized("Unsupported Values"_key));
     EXPECT_EQ(tag(grained, columns::Status), bundle.localized("Unsupported Attributes"_key));
     EXPECT_THAT(tag(unsupported, columns::Name).toStdString(), testing::StartsWith("Name: Tabs, Type: "));
 
-    EXPECT_EQ(unsupported.cell(columns::Status).icon,
+    EXPECT_EQ(CellOf(unsupported, columns::Status).icon,
               ImageImportManager::iconForFilename("NamedPaper_Unsupported.icns"));
-    EXPECT_EQ(grained.cell(columns::Status).icon,
+    EXPECT_EQ(CellOf(grained, columns::Status).icon,
               ImageImportManager::iconForFilename("NamedPaper_Info.icns"));
-    EXPECT_FALSE(plain.cell(columns::Status).icon.isNull());
+    EXPECT_FALSE(CellOf(plain, columns::Status).icon.isNull());
 }
 
 TEST_F(PaperRows, SortInAStrictOrderWithUnknownValuesLast)
@@ -98,11 +101,11 @@ TEST_F(PaperRows, SortInAStrictOrderWithUnknownValuesLast)
     for (const auto& [column, papers] : ascending) {
         for (std::size_t i = 0; i < papers.size(); ++i) {
             for (std::size_t j = 0; j < papers.size(); ++j)
-                EXPECT_EQ(papers[i].sortsBefore(papers[j], column), i < j)
+                EXPECT_EQ(SortsBefore(papers[i], papers[j], column), i < j)
                     << qPrintable(column.toString()) << i << j;
         }
     }
-    EXPECT_FALSE(row("a").sortsBefore(row("b"), columns::Description));
+    EXPECT_FALSE(SortsBefore(row("a"), row("b"), columns::Description));
 }
 
 TEST_F(PaperRows, MatchTheStartOfAnyText)
