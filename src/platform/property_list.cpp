@@ -4,8 +4,10 @@
 #include "platform/text.h"
 
 #include <libxml/SAX2.h>
-#include <libxml/parserInternals.h>
+#include <libxml/parser.h>
 
+#include <QBuffer>
+#include <QHash>
 #include <QLocale>
 #include <QStringDecoder>
 
@@ -86,13 +88,18 @@ class Reader {
 public:
     Value read(const QByteArray& xml)
     {
-        if (std::in_range<int>(xml.size()))
-            parser_.reset(xmlCreateMemoryParserCtxt(xml.constData(), static_cast<int>(xml.size())));
+        // In pieces, since libxml2 would copy a document that it is given whole.
+        const xmlInputReadCallback readPiece = [](void* input, char* buffer, int size) {
+            return static_cast<int>(static_cast<QBuffer*>(input)->read(buffer, size));
+        };
+        QBuffer input;
+        input.setData(xml);
+        input.open(QIODevice::ReadOnly);
+        xmlSAXHandler sax = handlers();
+        parser_.reset(xmlCreateIOParserCtxt(&sax, this, readPiece, nullptr, &input, XML_CHAR_ENCODING_NONE));
         if (parser_) {
             // Font data can exceed the parser's own limits; they guard against entities and depth, as we do.
             xmlCtxtUseOptions(parser_.get(), XML_PARSE_NONET | XML_PARSE_HUGE);
-            *parser_->sax = handlers();
-            parser_->userData = this;
             xmlParseDocument(parser_.get());
         }
         if (!parser_ || !parser_->wellFormed || root_.isAbsent())
@@ -167,7 +174,7 @@ private:
         if (closed.key)
             refuse("key without a value");
         else if (closed.element == Element::Key)
-            open_.back().key = Decoded(text_);
+            open_.back().key = sharedKey();
         else if (closed.element == Element::Dict)
             add(std::move(closed.members));
         else if (closed.element == Element::Array)
@@ -176,6 +183,15 @@ private:
             add(value);
         else if (closed.element != Element::Plist)
             refuse(QString("bad ") + name);
+    }
+
+    /// A long list repeats a few keys, so each is decoded once.
+    QString sharedKey()
+    {
+        auto known = keys_.constFind(text_);
+        if (known == keys_.cend())
+            known = keys_.insert(QByteArray(text_.constData(), text_.size()), Decoded(text_));
+        return *known;
     }
 
     void add(const Value& value)
@@ -207,6 +223,7 @@ private:
     std::vector<Open> open_;
     /// Since the last start tag.
     QByteArray text_;
+    QHash<QByteArray, QString> keys_;
     Value root_;
     QString error_;
 };

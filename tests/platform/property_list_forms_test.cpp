@@ -27,8 +27,8 @@ TEST(PropertyListForms, AnyWellFormedSpellingReadsAlike)
 
 TEST(PropertyListForms, OddAndVeryLongTextsComeBackWhole)
 {
-    const Value list = Array{"\t two\r\nlines ", "&lt; ]]> Büro 📄", QString(QChar::ByteOrderMark) + "a",
-                             QByteArray(12 << 20, 'f')};
+    const Value list = Array{"\t two\r\nlines ", QString("&lt; ]]> Büro 📄\n").repeated(5000),
+                             QString(QChar::ByteOrderMark) + "a", QByteArray(12 << 20, 'f')};
     EXPECT_TRUE(ParsePropertyList(PropertyListXML(list)) == list);
 }
 
