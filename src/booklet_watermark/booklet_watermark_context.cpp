@@ -16,12 +16,21 @@ namespace {
 /// 200 inches, the most that a PDF page may measure.
 constexpr double kLargestPagePoints = 14400;
 
+int ReadFold(const Ticket& ticket)
+{
+    return ticket[keys::FinishingFoldValue].integer().value_or(kBookletFoldNone);
+}
+
 void WriteBookletFold(Ticket& ticket, int fold)
 {
+    // The fold's code does not tell the kind: a booklet fold shares it with one of the advanced folds.
+    if (fold == ReadFold(ticket))
+        return;
+
     int kind = ticket[keys::FinishingOptions].integer().value_or(kFinishingPrinterDefault);
     if (IsBookletFold(fold))
         kind = kFinishingBookletFold;
-    else if (kind == kFinishingBookletFold)
+    else if (kind == kFinishingBookletFold || (kind == kFinishingAdvancedFold && fold == kBookletFoldNone))
         kind = kFinishingPrinterDefault;
     const auto writer = ticket.writer(creators::PrintingManager);
     writer.set(keys::FinishingFoldValue, fold);
@@ -60,8 +69,9 @@ std::optional<QSizeF> ReadPageSize(const Ticket& pageFormat)
 void ReadBookletWatermarkSettings(const Ticket& ticket, BookletWatermarkContext& context)
 {
     context.bookletLayoutAllowed = SpecialPagesAllowBooklet(ticket).value_or(context.bookletLayoutAllowed);
-    context.booklet.foldValue = ticket[keys::FinishingFoldValue].integer().value_or(kBookletFoldNone);
+    context.booklet.foldValue = ReadFold(ticket);
     ReadBookletLayout(ticket, context.booklet);
+    context.bookletEdited = false;
 
     context.backgroundForms.fromTicket(
         ticket[keys::BackgroundFormsOptions].dictionary().value_or(Dictionary()));

@@ -15,6 +15,9 @@ struct BookletWatermarkContext {
     /// Only the booklet's fields and `foldValue` are this panel's.
     FinishingSettings booklet{.bookletDrawOutlines = kBookletOutlinesOff};
     bool bookletLayoutAllowed = true;
+    /// Whether the user has worked on the booklet here since it was read. Writing a booklet also changes
+    /// settings of other panels, which looking at it must not do.
+    bool bookletEdited = false;
 
     BackgroundFormsOptions backgroundForms;
 
@@ -32,6 +35,7 @@ std::optional<QSizeF> ReadPageSize(const Ticket& pageFormat);
 void ReadBookletWatermarkSettings(const Ticket& ticket, BookletWatermarkContext& context);
 
 /// The layout, the fold and what follows from them for two-sided printing, the finishing and the covers.
+/// The finishing changes only with the fold.
 void WriteBooklet(Ticket& ticket, const FinishingSettings& booklet);
 
 /// Changes only what concerns the existing form. The name of a new form is the Paper/Output panel's.

@@ -183,7 +183,7 @@ OSStatus BookletWatermarkPanel::Sync(PrintSession& session, bool reinitialize)
     }
 
     // While another panel is shown, the booklet may have been changed there.
-    if (panelView_ && panelView_.isActive())
+    if (context_.bookletEdited && panelView_.isActive())
         WriteBooklet(*ticket, context_.booklet);
     WriteBackgroundForm(*ticket, context_.backgroundForms);
     WriteWatermark(*ticket, context_);
@@ -219,7 +219,7 @@ void BookletWatermarkPanel::InstallEventHandlers()
     });
     handlers_ += OnHit(panelView_[kPageBordersPopup], [this](const HitEvent& event) {
         context_.booklet.bookletDrawOutlines = GetPopupButtonTicketValue(event.control);
-        showBooklet();
+        bookletChanged();
     });
     handlers_ += OnHit(panelView_[kBookletOptionsButton], [this] { editBookletOptions(); });
     handlers_ += ShowPictures(panelView_[kBookletPicture],
@@ -261,6 +261,7 @@ void BookletWatermarkPanel::showBooklet() const
 
 void BookletWatermarkPanel::bookletChanged()
 {
+    context_.bookletEdited = true;
     if (Ticket* ticket = GetTicketFromSession(session_, kPrintSettingsTicket))
         SetBookletLayout(*ticket, context_.booklet.bookletLayout == kBookletLayoutOn);
     showBooklet();

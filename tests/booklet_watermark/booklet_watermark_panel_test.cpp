@@ -79,10 +79,15 @@ TEST_F(BookletWatermarkTest, ABookletThatCameWithTheTicketHasNothingToGiveBack)
 
 TEST_F(BookletWatermarkTest, TheFoldSetsAndClearsOnlyItsOwnFinishing)
 {
-    const std::array<int, 3> cases[] = {{kBookletFold, kFinishingOneStaple, kFinishingBookletFold},
-                                        {kBookletFoldNone, kFinishingBookletFold, kFinishingPrinterDefault},
-                                        {kCFoldInside, kFinishingAdvancedFold, kFinishingAdvancedFold}};
-    for (const auto& [fold, before, after] : cases) {
+    const std::array<int, 4> cases[] = {
+        {kPositionCleared, kFinishingOneStaple, kBookletFold, kFinishingBookletFold},
+        {kPositionCleared, kFinishingOneStaple, kBookletFoldNone, kFinishingOneStaple},
+        {kBookletFold, kFinishingBookletFold, kBookletFoldNone, kFinishingPrinterDefault},
+        {kBiFoldMultipleInside, kFinishingAdvancedFold, kBookletFold, kFinishingAdvancedFold},
+        {kBiFoldMultipleInside, kFinishingAdvancedFold, kBookletFoldNone, kFinishingPrinterDefault},
+    };
+    for (const auto& [storedFold, before, fold, after] : cases) {
+        set(keys::FinishingFoldValue, storedFold);
         set(keys::FinishingOptions, before);
         booklet.foldValue = fold;
         writeBooklet(kBookletLayoutOn);
