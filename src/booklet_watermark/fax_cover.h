@@ -30,11 +30,8 @@ OSStatus DrawFaxCover(QIODevice& consumer, const QSizeF& pagePoints, const FaxCo
 
 // The pen stands at the top of the next line, in points with y downwards.
 
-/// The label in bold, and the text below it.
+/// The sender, the recipients or the notes: the label in bold, and the text below it.
 void DrawFaxCoverBlock(QPainter& painter, const QRectF& area, QPointF& pen, const FaxCoverBlock& block);
-inline constexpr auto& DrawFaxCoverSender = DrawFaxCoverBlock;
-inline constexpr auto& DrawFaxCoverRecipients = DrawFaxCoverBlock;
-inline constexpr auto& DrawFaxCoverNotes = DrawFaxCoverBlock;
 
 /// Stops at the first line that would cross the area's bottom, with the pen below that line.
 void RenderWrappingText(QPainter& painter, QTextLayout& layout, const QRectF& area, QPointF& pen,

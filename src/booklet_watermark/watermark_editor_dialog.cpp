@@ -33,6 +33,8 @@ constexpr ControlID kCenterButton{"KPDE", 6024};
 constexpr ControlID kVerticalArrows{"KPDE", 6027};
 constexpr ControlID kUnitsRadios{"KPDE", 6028};
 constexpr ControlID kPreview{"KPDE", 6030};
+/// Gives the swatch, which is made at run time, its place in the window and in the tab order.
+constexpr ControlID kSwatchPane{"KPDE", 6033};
 // Label, field, arrows, slider and range. The two groups share one place.
 constexpr ControlID kAngleGroup[] = {
     {"KPDE", 6008}, {"KPDE", 6009}, kAngleArrows, {"KPDE", 6011}, {"KPDE", 6031}};
@@ -47,7 +49,6 @@ constexpr FourCC kUnitsCommand = "KwmU";
 constexpr FourCC kChooseFileCommand = "KwCF";
 constexpr FourCC kCenterCommand = "KwmC";
 
-constexpr QRect kSwatchFrame{281, 43, 53, 30};
 constexpr int kLongestText = 100;
 constexpr int kHalfTurn = 180;
 constexpr int kLargestScale = 400;
@@ -110,7 +111,8 @@ public:
 private:
     void InstallEventHandlers();
     void SyncToUI();
-    void SyncFromUI();
+    /// Reads the controls into the record, and previews that.
+    void renderWatermarkIfNecessary();
 
     void handleTextPictureRadios(bool isText);
     void handleUnitsRadio(int units);
@@ -123,14 +125,15 @@ private:
     {
         dialog_.onCommand(command, [this, handler] {
             handler();
-            SyncFromUI();
+            renderWatermarkIfNecessary();
         });
     }
 
     ModalDialog dialog_;
     WatermarkData record_;
     const QString storedName_ = record_.name();
-    const Control colorSwatch_ = HIColorSwatchCreate(dialog_, kSwatchFrame, {});
+    const Control colorSwatch_ =
+        HIColorSwatchCreate(dialog_[kSwatchPane], {{}, dialog_[kSwatchPane].frame().size()}, {});
     SpinControl angle_{dialog_[kAngleArrows], -kHalfTurn, kHalfTurn};
     SpinControl scale_{dialog_[kScaleArrows], 1, kLargestScale};
     SpinControl density_{dialog_[kDensityArrows], 0, kFullDensity};
@@ -173,9 +176,9 @@ void WatermarkEditor::InstallEventHandlers()
         horizontal_.setValue(0);
         vertical_.setValue(0);
     });
-    dialog_.keep(On<TextEditedEvent>(dialog_[kTextField], [this] { SyncFromUI(); }));
+    dialog_.keep(On<TextEditedEvent>(dialog_[kTextField], [this] { renderWatermarkIfNecessary(); }));
     for (SpinControl* spin : {&angle_, &scale_, &density_, &horizontal_, &vertical_})
-        spin->onChange([this] { SyncFromUI(); });
+        spin->onChange([this] { renderWatermarkIfNecessary(); });
     dialog_.validateWith([this] { return store(); });
 }
 
@@ -189,10 +192,10 @@ void WatermarkEditor::SyncToUI()
     ShowNearest(density_, record_.density);
     handleUnitsRadio(record_.units == kWatermarkUnitsMillimeters ? record_.units : kWatermarkUnitsInches);
     handleTextPictureRadios(isText);
-    SyncFromUI();
+    renderWatermarkIfNecessary();
 }
 
-void WatermarkEditor::SyncFromUI()
+void WatermarkEditor::renderWatermarkIfNecessary()
 {
     const bool isText = dialog_[kTextRadio].isChecked();
     const QString name =

@@ -143,7 +143,7 @@ TEST_F(FaxCoverTest, TextStopsAtTheBottomOfItsArea)
     QPainter painter(&page);
     const QRectF area(10, 10, 100, 62);
     QPointF pen(0, 10);
-    DrawFaxCoverNotes(painter, area, pen, {"Notes", QString("Hg ").repeated(200)});
+    DrawFaxCoverBlock(painter, area, pen, {"Notes", QString("Hg ").repeated(200)});
     EXPECT_TRUE(area.contains(InkOf(page)));
     EXPECT_GT(InkOf(page).height(), 45);
     EXPECT_EQ(pen.x(), area.left());

@@ -39,6 +39,8 @@ TEST_F(WatermarkEditorTest, StoresWhatTheControlsShow)
         expect KPDE 6013 hidden
         expect KPDE 6007 disabled
         type KPDE 6002 "Proof"
+        key Tab
+        expect KPDE 6003 focused
         type KPDE 6009 -30
         type KPDE 6017 60
         type KPDE 6022 1.5
