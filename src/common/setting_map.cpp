@@ -7,6 +7,9 @@ namespace corvane {
 
 namespace {
 
+/// The text of the item that ShowTicketValueInPopup has added to a pop-up.
+constexpr ControlProperty kUnlistedItemProperty{"KPDE", "Unls"};
+
 bool Applies(const SettingMap& row)
 {
     return !row.feature || getInstalledFeature(row.feature) == row.state;
@@ -127,14 +130,18 @@ int GetPopupButtonTicketValue(const Control& popup)
     return popup.menu().item(popup.value()).value;
 }
 
-void ShowTicketValueInPopup(const Bundle& bundle, const Control& popup, int value)
+void ShowTicketValueInPopup(const Bundle& bundle, const Control& popup, int value,
+                            std::optional<StringKey> name)
 {
     const Menu menu = popup.menu();
-    const QString unlisted = bundle.localized(kUnlistedSetting);
-    if (menu.item(menu.count()).text == unlisted)
+    if (popup.property<QString>(kUnlistedItemProperty) == menu.item(menu.count()).text)
         menu.remove(menu.count());
-    if (!SetPopupButtonToTicketValue(popup, value))
-        popup.setValue(menu.append({.text = unlisted, .value = value}));
+    popup.removeProperty(kUnlistedItemProperty);
+    if (SetPopupButtonToTicketValue(popup, value))
+        return;
+    const QString text = bundle.localized(name.value_or(kUnlistedSetting));
+    popup.setValue(menu.append({.text = text, .value = value}));
+    popup.setProperty(kUnlistedItemProperty, text);
 }
 
 } // namespace corvane

@@ -80,7 +80,8 @@ int GetPopupButtonTicketValue(const Control& popup);
 constexpr StringKey kUnlistedSetting = "Unlisted Setting"_key;
 
 /// Selects the value's item. A value that the pop-up does not offer gets an item of its own until the next
-/// call, so that what is shown is what is stored.
-void ShowTicketValueInPopup(const Bundle& bundle, const Control& popup, int value);
+/// call, so that what is shown is what is stored. The item reads `name`, where the caller knows one.
+void ShowTicketValueInPopup(const Bundle& bundle, const Control& popup, int value,
+                            std::optional<StringKey> name = {});
 
 } // namespace corvane

@@ -55,7 +55,6 @@ constexpr AttributePopup kPopups[] = {
     {kWeightPopup, WeightMap, commands::StockWeight},
     {kPunchedPopup, StockPunchedMap, commands::StockPunched},
     {kSidesCoatedPopup, SidesCoatedMap, commands::StockSidesCoated},
-    {kCoatingTypePopup, CoatingTypeMap, commands::StockCoatingType},
     {kDescriptionPopup, StockDescriptionMap, commands::StockDescription},
     {kGrainPopup, GrainMap, kGrainCommand},
     {kFinishPopup, FinishMap, kFinishCommand},
@@ -71,8 +70,10 @@ public:
 private:
     void populate() const;
     void SyncToUI();
+    void show(ControlID popup, int value, std::optional<StringKey> name = {}) const;
+    void showCoating() const;
     void RevertToDefaults();
-    OSStatus apply(const CommandEvent& command);
+    OSStatus AdvancedPaperSelectionEventHandler(const CommandEvent& command);
 
     Control window_;
     Stock stock_;
@@ -85,7 +86,8 @@ AttributeEditor::AttributeEditor(ModalDialog& dialog, DialogMode mode, JobContex
 {
     populate();
     handlers_ += ShowStockPicture(window_[kPaperPicture], stock_);
-    handlers_ += On<CommandEvent>(window_, [this](const CommandEvent& command) { return apply(command); });
+    handlers_ += On<CommandEvent>(
+        window_, [this](const CommandEvent& command) { return AdvancedPaperSelectionEventHandler(command); });
     handlers_ += OnCommand(window_, commands::Defaults, [this] { RevertToDefaults(); });
     SyncToUI();
 }
@@ -112,30 +114,41 @@ void AttributeEditor::SyncToUI()
     if (stock_.type() == kStockTypeTransparency)
         stock_.setColor(kStockColorClear);
 
-    // A pop-up stays blank rather than show something other than the paper's value.
-    const auto show = [this](ControlID id, int value) {
-        if (!SetPopupButtonToTicketValue(window_[id], value))
-            window_[id].clearChoice();
-    };
-    show(kSizePopup, stock_.size());
+    // A named paper or an import can bring a size or type that has a name, though the menu does not offer it.
+    if (menuData_.jobContext != JobContext::Job)
+        show(kSizePopup, stock_.size(),
+             LocalizedKeyForPaperSizeTicketValue(CompleteStockSizeMap, stock_.size()));
+    show(kTypePopup, stock_.type(), LocalizedKeyForTicketValue(CompleteStockTypeMap, stock_.type()));
     show(kColorPopup, stock_.color());
-    show(kTypePopup, stock_.type());
     show(kPunchedPopup, stock_.punched());
-    show(kSidesCoatedPopup, stock_.sidesCoated());
     if (!SetPopupButtonToTicketValue(window_[kWeightPopup], stock_.weight()))
         show(kWeightPopup, kWeightCustom);
     window_[kDescriptionPopup].setValue(stock_.description().isEmpty() ? kNoDescriptionItem
                                                                        : kCustomDescriptionItem);
-
-    const bool coated =
-        stock_.sidesCoated() != kPrinterDefaultValue && stock_.sidesCoated() != kSidesCoatedNone;
-    window_[kCoatingTypePopup].setEnabled(coated);
-    if (coated)
-        show(kCoatingTypePopup, stock_.coatingType());
-    else
-        window_[kCoatingTypePopup].clearChoice();
-
+    showCoating();
     window_[kPaperPicture].redraw();
+}
+
+void AttributeEditor::show(ControlID popup, int value, std::optional<StringKey> name) const
+{
+    ShowTicketValueInPopup(menuData_.bundle, window_[popup], value, name);
+}
+
+/// A paper without a coat has no type of coating to show.
+void AttributeEditor::showCoating() const
+{
+    const int sides = stock_.sidesCoated();
+    show(kSidesCoatedPopup, sides);
+
+    const bool coated = sides != kPrinterDefaultValue && sides != kSidesCoatedNone;
+    const Control popup = window_[kCoatingTypePopup];
+    popup.setEnabled(coated);
+    popup.menu().clear();
+    if (!coated)
+        return;
+    PopulateMenuFromMap(menuData_.bundle, popup.menu(), CoatingTypeMap, menuData_.jobContext,
+                        commands::StockCoatingType);
+    show(kCoatingTypePopup, stock_.coatingType());
 }
 
 void AttributeEditor::RevertToDefaults()
@@ -144,7 +157,7 @@ void AttributeEditor::RevertToDefaults()
     SyncToUI();
 }
 
-OSStatus AttributeEditor::apply(const CommandEvent& command)
+OSStatus AttributeEditor::AdvancedPaperSelectionEventHandler(const CommandEvent& command)
 {
     const OSStatus status = StockMenuCommandEventHandler(command, menuData_);
     // This also puts back a pop-up whose custom value was cancelled.

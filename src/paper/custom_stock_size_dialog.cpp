@@ -24,8 +24,6 @@ constexpr ControlID kUnitsRadioGroup{"KPDE", 1010};
 
 constexpr FourCC kUnitsCommand = "UNIT";
 
-constexpr double kCentimetersPerInch = 2.54;
-
 /// The arrows count in steps: hundredths of an inch, or tenths of a millimetre.
 struct Units {
     int radioButton;
@@ -38,9 +36,9 @@ struct Units {
 };
 
 constexpr Units kInches{1, "Inches"_key, 2, 100, 21590, 27940};
-constexpr Units kMillimeters{2, "Millimeters"_key, 1, 100 * kCentimetersPerInch, 21000, 29700};
+constexpr Units kMillimeters{2, "Millimeters"_key, 1, 10 * kMillimetersPerInch, 21000, 29700};
 
-constexpr double kHundredthsMmPerInch = 1000 * kCentimetersPerInch;
+constexpr double kHundredthsMmPerInch = 100 * kMillimetersPerInch;
 
 /// The units that the dialog was last left in; null before it is first shown.
 const Units* gCurrentUnits = nullptr;

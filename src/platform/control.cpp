@@ -233,12 +233,6 @@ void Control::setValue(int value) const
         button->setChecked(value > 0);
 }
 
-void Control::clearChoice() const
-{
-    if (auto* popup = As<PopupButton>(*this))
-        popup->clearChoice();
-}
-
 int Control::minimum() const
 {
     if (const auto* arrows = As<LittleArrows>(*this))

@@ -93,8 +93,6 @@ public:
 
     int value() const;
     void setValue(int value) const;
-    /// Leaves a pop-up blank, with the value 0.
-    void clearChoice() const;
     bool isChecked() const { return value() != 0; }
     void setChecked(bool checked) const { setValue(checked ? 1 : 0); }
     /// The limits and step of little arrows or a slider.

@@ -65,10 +65,16 @@ TEST_F(AdvancedStockSelectionTest, StoresEveryAttributeOnOKOnly)
 
 TEST_F(AdvancedStockSelectionTest, NoPopupShowsSomethingElseThanOKStores)
 {
-    stock = Stock({{"Type", kStockTypeEnvelope}, {"Weight", 115}, {"Color", kStockColorPink}});
+    stock = Stock({{"Type", kStockTypeEnvelope},
+                   {"Weight", 115},
+                   {"Color", kStockColorPink},
+                   {"Size", kStockSizeTab9x11},
+                   {"Punched", 99}});
     const Stock before = stock;
     EXPECT_TRUE(edit(JobContext::Page, R"(
-        expect KPDE 22003 is ""
+        expect KPDE 22001 is StockSizeTab9x11
+        expect KPDE 22003 is Envelope
+        expect KPDE 22004 is "Unlisted Setting"
         expect KPDE 22041 is Custom...
         choose KPDE 22002 StockColorCustom...
         cancel
@@ -79,6 +85,7 @@ TEST_F(AdvancedStockSelectionTest, NoPopupShowsSomethingElseThanOKStores)
 
     EXPECT_TRUE(edit(JobContext::Page, R"(
         choose KPDE 22003 StockTypeTransparency
+        expect KPDE 22003 item Envelope absent
         expect KPDE 22002 is StockColorClear
         choose KPDE 22002 StockColorBlue
         expect KPDE 22002 is StockColorClear

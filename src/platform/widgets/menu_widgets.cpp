@@ -121,12 +121,6 @@ void PopupButton::setValue(int value)
     update();
 }
 
-void PopupButton::clearChoice()
-{
-    value_ = 0;
-    update();
-}
-
 int PopupButton::textRoom() const
 {
     return width() - kPopupTextIndent - kArrowWidth;

@@ -131,7 +131,6 @@ public:
 
     int value() const override;
     void setValue(int value) override;
-    void clearChoice();
     QString currentText() const { return items().item(value()).text; }
     /// The width that the current text may take before it is cut.
     int textRoom() const;
