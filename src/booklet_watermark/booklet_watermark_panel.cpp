@@ -273,7 +273,9 @@ void BookletWatermarkPanel::editBookletOptions()
     if (RunModalBookletOptionsDialog(bundle_, params) != DialogResult::Ok)
         return;
     FinishingSettings& booklet = context_.booklet;
-    booklet.foldValue = params.bookletFold;
+    // The dialog takes a fold that is no booklet's, such as a C-fold, for none.
+    if (IsBookletFold(params.bookletFold) || IsBookletFold(booklet.foldValue))
+        booklet.foldValue = params.bookletFold;
     booklet.bookletLayout = params.bookletLayout;
     booklet.bookletDrawOutlines = params.drawOutlines;
     booklet.bookletPaperSize = params.newPaperSize;
