@@ -63,7 +63,7 @@ std::optional<QSizeF> ReadPageSize(const Ticket& pageFormat)
     if (!height || !width || !orientation)
         return std::nullopt;
     const QSizeF size(*width, *height);
-    return orientation == kLandscape || orientation == kReverseLandscape ? size.transposed() : size;
+    return *orientation == kLandscape || *orientation == kReverseLandscape ? size.transposed() : size;
 }
 
 void ReadBookletWatermarkSettings(const Ticket& ticket, BookletWatermarkContext& context)

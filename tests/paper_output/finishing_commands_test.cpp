@@ -75,14 +75,10 @@ TEST_F(FinishingCommands, ThePaperDecidesOnCoilPunchSquareFoldAndTrim)
         int type, gsm;
         bool coil, squareFoldAndTrim;
     } cases[] = {
-        {kStockTypePlain, 79, false, true},
-        {kStockTypePlain, 80, true, true},
-        {kPrinterDefaultValue, 217, false, true},
-        {kPrinterDefaultValue, 216, true, true},
-        {kStockTypeLabels, 90, false, false},
-        {kStockTypePrecutTab, kPrinterDefaultValue, true, false},
-        {kStockTypeTransparency, 90, false, false},
-        {kPrinterDefaultValue, kPrinterDefaultValue, true, true},
+        {kStockTypePlain, 79, false, true},         {kStockTypePlain, 80, true, true},
+        {kPrinterDefaultValue, 217, false, true},   {kPrinterDefaultValue, 216, true, true},
+        {kStockTypeLabels, 90, false, false},       {kStockTypePrecutTab, kPrinterDefaultValue, true, false},
+        {kStockTypeTransparency, 90, false, false}, {kPrinterDefaultValue, kPrinterDefaultValue, true, true},
         {kStockTypeFullCutTab, 90, true, false},
     };
     for (const auto& [type, gsm, coil, squareFoldAndTrim] : cases) {
