@@ -91,11 +91,10 @@ TEST_F(MenuTest, APopupsValueStaysWithinItsItems)
     EXPECT_EQ(popup.value(), 5);
     popup.setValue(-1);
     EXPECT_EQ(popup.value(), 1);
-    popup.clearChoice();
-    EXPECT_EQ(popup.text(), "");
     popup.setValue(4);
     popup.menu().clear();
     EXPECT_EQ(popup.value(), 0);
+    EXPECT_EQ(popup.text(), "");
 }
 
 } // namespace
