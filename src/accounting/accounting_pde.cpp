@@ -203,6 +203,10 @@ private:
         if (context_.system == kAccountingNone)
             return eventNotHandledErr;
         const DialogResult result = RunModalAccountingDialog(bundle_, context_, [this] { showHelp(); });
+        // Entering the codes at the device turns accounting off, and the dialog stays if the print then
+        // fails.
+        if (context_.system == kAccountingNone)
+            setControls();
         return result == DialogResult::Ok ? eventNotHandledErr : kPrintStopped;
     }
 
