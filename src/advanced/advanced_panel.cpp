@@ -8,6 +8,7 @@
 #include "common/panel.h"
 #include "common/setting_maps.h"
 #include "common/utilities.h"
+#include "model/page_numbers.h"
 #include "paper/custom_stock_size_dialog.h"
 #include "vorn/vorn_dialogs.h"
 
@@ -30,12 +31,7 @@ constexpr ControlID kNewSizePopup{"KPDE", 681};
 /// The numbers of the nib's views, from top to bottom.
 constexpr int kRows[] = {1, 2, 14, 5, 6, 10, 11, 12, 13};
 
-constexpr int kLastPage = 9999999;
 constexpr FourCC kNewSizeCommand = "KfpS";
-
-constexpr SettingMap RotateImageMap[] = {{"PrinterDefault"_key}, {"Off"_key}, {"On"_key}};
-constexpr SettingMap OPISubsitutionMap[] = {{"PrinterDefault"_key}, {"True"_key}, {"False"_key}};
-constexpr SettingMap OPIPrescanMap[] = {{"PrinterDefault"_key}, {"None"_key}, {"Scan"_key}, {"Gather"_key}};
 
 /// The pop-ups that go by the position of their item.
 constexpr struct {
@@ -116,9 +112,9 @@ private:
             PopulatePopupButtonFromMap(bundle_, pane_[popup.id], popup.map);
         const CharacterSet digits = CharactersOf("0123456789");
         for (const ControlID field : {kPagesFromField, kPagesToField})
-            LimitInputLengthAndCharacters(pane_[field], 1, CountDigits(kLastPage), digits);
+            LimitInputLengthAndCharacters(pane_[field], 1, CountDigits(kLastPageNumber), digits);
         SetLocalizedStaticText(bundle_, "PagesHint"_key, pane_[kPagesHint],
-                               CreateLocalizedCFStringFromNumberWithDecimals(kLastPage, 0));
+                               CreateLocalizedCFStringFromNumberWithDecimals(kLastPageNumber, 0));
     }
 
     void installHandlers()

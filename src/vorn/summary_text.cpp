@@ -76,25 +76,6 @@ constexpr SettingMap kOutputLocationNames[] = {
     {"Top Tray 2"_key, kDestinationTop2},
 };
 
-constexpr SettingMap kRotationNames[] = {
-    {"PrinterDefault"_key, kRotationPrinterDefault},
-    {"Off"_key, kRotationOff},
-    {"On"_key, kRotationOn},
-};
-
-constexpr SettingMap kOPISubstitutionNames[] = {
-    {"PrinterDefault"_key, kOPISubstitutionPrinterDefault},
-    {"True"_key, kOPISubstitutionOn},
-    {"False"_key, kOPISubstitutionOff},
-};
-
-constexpr SettingMap kOPIPrescanNames[] = {
-    {"PrinterDefault"_key, kOPIPrescanPrinterDefault},
-    {"None"_key, kOPIPrescanNone},
-    {"Scan"_key, kOPIPrescanScan},
-    {"Gather"_key, kOPIPrescanGather},
-};
-
 /// Each add function passes over a value that is missing or has no name.
 class SummaryBuilder {
 public:
@@ -253,9 +234,9 @@ void SummaryBuilder::addImageAdjustment()
     else if (shift.option != kPrinterDefaultValue)
         addSetting("ImageShift"_key, nameOf(ImageShiftOptions2SidedMap, shift.option));
 
-    addSetting("Rotation"_key, nameOf(kRotationNames, items_[keys::AdvancedRotateImage180].integer()));
-    addSetting("OPI"_key, nameOf(kOPISubstitutionNames, items_[keys::OPISubsitution].integer()));
-    addSetting("OPI Prescan"_key, nameOf(kOPIPrescanNames, items_[keys::OPIPrescan].integer()));
+    addSetting("Rotation"_key, nameOf(RotateImageMap, items_[keys::AdvancedRotateImage180].integer()));
+    addSetting("OPI"_key, nameOf(OPISubsitutionMap, items_[keys::OPISubsitution].integer()));
+    addSetting("OPI Prescan"_key, nameOf(OPIPrescanMap, items_[keys::OPIPrescan].integer()));
 }
 
 void SummaryBuilder::addSetting(StringKey label, const Text& value)
