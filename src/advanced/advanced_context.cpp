@@ -2,12 +2,15 @@
 
 #include "common/keys.h"
 #include "common/setting_maps.h"
+#include "model/booklet_layout.h"
 #include "model/stock.h"
 #include "model/ticket_fields.h"
 
 namespace corvane {
 
 namespace {
+
+constexpr int kLowestSizeValue = 2;
 
 /// Anything else, such as the printer-default value that an import writes, counts as absent.
 std::optional<int> NumberWithin(const Value& item, int lowest, int highest = std::numeric_limits<int>::max())
@@ -23,9 +26,11 @@ void WriteNewSize(Ticket& ticket, const AdvancedContext& context)
         return;
     const Ticket::Writer out = ticket.writer(creators::PrintingManager);
     const bool isCustom = context.newSize == kStockSizeCustom;
-    if (context.newSize == kNewSizeOff)
-        out.set(keys::BookletForceNewSize, false);
-    stock->set(stock_keys::Size, context.newSize == kNewSizeOff ? Value() : Value(context.newSize));
+    const bool isForced = context.newSize != kNewSizeOff;
+    // The other panels take a booklet's size out again unless it is marked as forced.
+    if (!isForced || HasBookletLayout(ticket))
+        out.set(keys::BookletForceNewSize, isForced);
+    stock->set(stock_keys::Size, isForced ? Value(context.newSize) : Value());
     // Dimensions left over from a custom size would make the paper a custom one again.
     stock->set(stock_keys::Width, isCustom ? ValueIfSet(context.newSizeWidth) : Value());
     stock->set(stock_keys::Length, isCustom ? ValueIfSet(context.newSizeLength) : Value());
@@ -54,7 +59,7 @@ AdvancedContext ReadAdvanced(const Ticket& ticket)
     context.pagesTo = NumberWithin(ticket[keys::PagesToPrintTo], 1);
 
     const Dictionary stock = DictionaryOf(ticket[keys::JobLevelStock]);
-    context.newSize = NumberWithin(stock[stock_keys::Size], kStockSizeLegal).value_or(kNewSizeOff);
+    context.newSize = NumberWithin(stock[stock_keys::Size], kLowestSizeValue).value_or(kNewSizeOff);
     if (context.newSize == kStockSizeCustom) {
         ReadField(stock[stock_keys::Width], context.newSizeWidth);
         ReadField(stock[stock_keys::Length], context.newSizeLength);

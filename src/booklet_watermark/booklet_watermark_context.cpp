@@ -8,7 +8,6 @@
 #include "common/watermark_store.h"
 #include "model/booklet_layout.h"
 #include "model/job_type.h"
-#include "model/special_page.h"
 
 namespace corvane {
 namespace {
@@ -35,15 +34,6 @@ void WriteBookletFold(Ticket& ticket, int fold)
     const auto writer = ticket.writer(creators::PrintingManager);
     writer.set(keys::FinishingFoldValue, fold);
     writer.set(keys::FinishingOptions, kind);
-}
-
-/// One sheet wraps a booklet, so it needs no second cover of the same kind.
-void RemoveEqualBackCover(Ticket& ticket)
-{
-    const auto front = ticket[keys::FrontCover].dictionary();
-    const auto back = ticket[keys::BackCover].dictionary();
-    if (front && back && Cover(*front) == Cover(*back))
-        ticket.writer(creators::PrintingManager).remove(keys::BackCover);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "common/keys.h"
 #include "common/ppd.h"
+#include "common/setting_maps.h"
+#include "model/special_page.h"
 #include "model/stock.h"
 
 namespace corvane {
@@ -82,8 +84,13 @@ void ReadBookletLayout(const Ticket& ticket, FinishingSettings& settings)
     settings.gutter = ticket[keys::Gutter].integer().value_or(kDefaultGutter);
     settings.creep = ticket[keys::Creep].integer().value_or(kDefaultCreep);
     const auto stock = ticket[keys::JobLevelStock].dictionary();
-    if (stock && ticket[keys::BookletForceNewSize].boolean().value_or(false))
-        settings.bookletPaperSize = (*stock)[stock_keys::Size].integer().value_or(settings.bookletPaperSize);
+    if (!stock)
+        return;
+    // Without a size, another panel has switched it off; the earlier one must not come back at the next
+    // write.
+    const std::optional<int> size = (*stock)[stock_keys::Size].integer();
+    if (!size || ticket[keys::BookletForceNewSize].boolean().value_or(false))
+        settings.bookletPaperSize = size.value_or(kPrinterDefaultValue);
 }
 
 void WriteBookletLayout(Ticket& ticket, const FinishingSettings& settings)
@@ -97,6 +104,22 @@ void WriteBookletLayout(Ticket& ticket, const FinishingSettings& settings)
     WritePaperSize(ticket, settings.bookletPaperSize);
     ticket.writer(creators::K).set(keys::Gutter, settings.gutter);
     ticket.writer(creators::K).set(keys::Creep, settings.creep);
+}
+
+void RemoveEqualBackCover(Ticket& ticket)
+{
+    const auto front = ticket[keys::FrontCover].dictionary();
+    const auto back = ticket[keys::BackCover].dictionary();
+    if (front && back && Cover(*front) == Cover(*back))
+        ticket.writer(creators::PrintingManager).remove(keys::BackCover);
+}
+
+void SettleBookletItems(Ticket& ticket)
+{
+    if (!HasBookletLayout(ticket))
+        return;
+    ticket.writer(creators::PrintingManager).set(keys::PMDuplexing, kDuplexLong);
+    RemoveEqualBackCover(ticket);
 }
 
 } // namespace corvane

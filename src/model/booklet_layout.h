@@ -28,4 +28,11 @@ void ReadBookletLayout(const Ticket& ticket, FinishingSettings& settings);
 /// SetBookletLayout and, when the layout is on, the other four. The paper size goes into the job's stock.
 void WriteBookletLayout(Ticket& ticket, const FinishingSettings& settings);
 
+/// One sheet wraps a booklet, so it needs no second cover of the same kind.
+void RemoveEqualBackCover(Ticket& ticket);
+
+/// To follow the panels' writes. They differ on a booklet's PMDuplexing and back cover, and what is printed
+/// must not depend on which of them was shown last.
+void SettleBookletItems(Ticket& ticket);
+
 } // namespace corvane

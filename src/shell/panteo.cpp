@@ -5,6 +5,7 @@
 #include "common/layout.h"
 #include "common/ppd.h"
 #include "common/utilities.h"
+#include "model/booklet_layout.h"
 #include "paper/printer_worker.h"
 #include "platform/help.h"
 #include "platform/property_list.h"
@@ -149,8 +150,10 @@ OSStatus PanteoContext::Sync(PrintSession& session, bool reinitialize)
                 panel.table.Sync(panel.context, &session, reinitialize);
         }
     }
-    if (Ticket* ticket = GetTicketFromSession(&session, kPrintSettingsTicket); ticket && !reinitialize)
+    if (Ticket* ticket = GetTicketFromSession(&session, kPrintSettingsTicket); ticket && !reinitialize) {
+        SettleBookletItems(*ticket);
         WriteShellItems(*ticket, ClientInformation::ofThisMachine());
+    }
     return noErr;
 }
 
