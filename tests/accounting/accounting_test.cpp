@@ -44,10 +44,10 @@ TEST_F(Accounting, ABundleExportsItsEntryPointsAndNoneOfItsGlobals)
     };
     EXPECT_EQ(exportsOf("Accounting"), QStringList{"AccountingPluginFactory"});
     EXPECT_THAT(exportsOf("Panteo"), testing::UnorderedElementsAre(
-                                         "CorvanePDEPluginFactory", "PDESync", "GetPaperOutputPanelInterface",
-                                         "GetSpecialPagesPanelInterface", "GetImageOptionsPanelInterface",
-                                         "GetJobNotesPanelInterface", "GetBookletWatermarkPanelInterface",
-                                         "GetAdvancedPanelInterface"));
+                                         "CorvanePDEPluginFactory", "PDESync", "GetPDEBundle",
+                                         "GetPaperOutputPanelInterface", "GetSpecialPagesPanelInterface",
+                                         "GetImageOptionsPanelInterface", "GetJobNotesPanelInterface",
+                                         "GetBookletWatermarkPanelInterface", "GetAdvancedPanelInterface"));
 }
 
 TEST_F(Accounting, WorksWithoutPanteoButHasNoHelpThen)
