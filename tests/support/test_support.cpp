@@ -63,7 +63,9 @@ VirtualDisplay::~VirtualDisplay()
 
 QStringList VirtualDisplay::envArguments(const QStringList& command) const
 {
-    return QStringList{"DISPLAY=" + name_, "QT_QPA_PLATFORM=xcb"} + command;
+    // Without an address libdbus launches a session bus for the display, and leaks while it does.
+    return QStringList{"DISPLAY=" + name_, "QT_QPA_PLATFORM=xcb", "DBUS_SESSION_BUS_ADDRESS=disabled:"} +
+           command;
 }
 
 } // namespace corvane
