@@ -29,6 +29,17 @@ BackgroundFormsOptions::BackgroundFormsOptions(const BackgroundFormsOptions& oth
     loadHistory();
 }
 
+BackgroundFormsOptions& BackgroundFormsOptions::operator=(const BackgroundFormsOptions& other)
+{
+    if (this != &other) {
+        settings_ = other.settings_;
+        // Saving the other's changes is left to the other.
+        existingForms_ = {other.existingForms_.names};
+        newForms_ = {other.newForms_.names};
+    }
+    return *this;
+}
+
 BackgroundFormsOptions::~BackgroundFormsOptions()
 {
     saveHistory();
@@ -77,16 +88,24 @@ OSStatus BackgroundFormsOptions::setCyclePages(int page, bool unchecked)
 void BackgroundFormsOptions::loadHistory()
 {
     const Dictionary history = CopyUserOrShippedPreferences(kHistoryFile).value_or(Dictionary());
-    existingForms_ = history[kExistingFormsKey].array().value_or(Array());
-    newForms_ = history[kNewFormsKey].array().value_or(Array());
+    existingForms_ = {history[kExistingFormsKey].array().value_or(Array())};
+    newForms_ = {history[kNewFormsKey].array().value_or(Array())};
 }
 
-void BackgroundFormsOptions::saveHistory() const
+void BackgroundFormsOptions::saveHistory()
 {
-    Dictionary history = CopyUserPreferences(kHistoryFile).value_or(Dictionary());
-    history.set(kExistingFormsKey, existingForms_);
-    history.set(kNewFormsKey, newForms_);
-    WriteUserPreferences(kHistoryFile, history);
+    const auto save = [](const char* key, History& history) {
+        if (history.changed && WriteUserPreference(kHistoryFile, key, history.names))
+            history.changed = false;
+    };
+    save(kExistingFormsKey, existingForms_);
+    save(kNewFormsKey, newForms_);
+}
+
+void BackgroundFormsOptions::History::set(const Array& newNames)
+{
+    changed = changed || newNames != names;
+    names = newNames;
 }
 
 Value WithoutNewForm(Dictionary item)

@@ -28,13 +28,14 @@ constexpr int kFirstCyclePage = 2, kLastCyclePage = 999999;
 /// What stands for the page to repeat from when the form's pages all repeat, and when none does.
 constexpr int kCycleThroughoutJob = 1, kCycleNever = 0;
 
-/// Making an object reads the form-name histories from their preference file, and destroying it writes them.
+/// Making an object reads the form-name histories from their preference file. Destroying it writes those that
+/// were changed through it, and so never a copy that may have gone stale.
 class BackgroundFormsOptions {
 public:
     BackgroundFormsOptions();
     explicit BackgroundFormsOptions(const Dictionary& ticket);
     BackgroundFormsOptions(const BackgroundFormsOptions& other);
-    BackgroundFormsOptions& operator=(const BackgroundFormsOptions&) = default;
+    BackgroundFormsOptions& operator=(const BackgroundFormsOptions& other);
     ~BackgroundFormsOptions();
 
     /// The histories are neither compared nor part of the dictionary.
@@ -71,12 +72,13 @@ public:
     const std::optional<QString>& newFormString() const { return settings_.newFormString; }
     void setNewFormString(const std::optional<QString>& name) { settings_.newFormString = name; }
 
-    const Array& existingFormsArray() const { return existingForms_; }
-    const Array& newFormsArray() const { return newForms_; }
-    void setExistingFormsArray(const Array& names) { existingForms_ = names; }
-    void setNewFormsArray(const Array& names) { newForms_ = names; }
+    const Array& existingFormsArray() const { return existingForms_.names; }
+    const Array& newFormsArray() const { return newForms_.names; }
+    void setExistingFormsArray(const Array& names) { existingForms_.set(names); }
+    void setNewFormsArray(const Array& names) { newForms_.set(names); }
+    /// Drops changes that have not been saved.
     void loadHistory();
-    void saveHistory() const;
+    void saveHistory();
 
 private:
     struct Settings {
@@ -93,9 +95,16 @@ private:
         bool operator==(const Settings&) const = default;
     };
 
+    struct History {
+        Array names;
+        bool changed = false;
+
+        void set(const Array& newNames);
+    };
+
     Settings settings_;
-    Array existingForms_;
-    Array newForms_;
+    History existingForms_;
+    History newForms_;
 };
 
 /// The ticket item of a job that is not saved as a form: without the new form's name, or absent when it does

@@ -3,6 +3,8 @@
 #include "common/preferences.h"
 #include "support/test_support.h"
 
+#include <QFile>
+
 namespace corvane {
 namespace {
 
@@ -58,6 +60,24 @@ TEST(BackgroundFormsOptions, KeepsItsHistoriesInTheirFile)
     EXPECT_EQ(CopyUserPreferences(file), Dictionary({{"ExistingFormsArray", Array{"Letterhead"}},
                                                      {"NewFormsArray", Array{"Invoice"}},
                                                      {"Other", 1}}));
+}
+
+TEST(BackgroundFormsOptions, WritesOnlyAHistoryThatWasChangedThroughIt)
+{
+    const TemporaryHome home;
+    const QString file = "com.corvane.print.backgroundforms";
+    BackgroundFormsOptions().setNewFormsArray({});
+    EXPECT_FALSE(QFile::exists(home.path("config/" + file)));
+    {
+        BackgroundFormsOptions stale, assigned, changedElsewhere;
+        stale.setNewFormsArray({"Saved long ago"});
+        assigned = stale;
+        stale.saveHistory();
+        changedElsewhere.setExistingFormsArray({"Letterhead"});
+        BackgroundFormsOptions().setNewFormsArray({"Newest"});
+    }
+    EXPECT_EQ(CopyUserPreferences(file),
+              Dictionary({{"ExistingFormsArray", Array{"Letterhead"}}, {"NewFormsArray", Array{"Newest"}}}));
 }
 
 } // namespace
