@@ -74,8 +74,8 @@ StockLibraryList::Batch::Batch(StockLibraryList& list) : list_(list)
 
 StockLibraryList::Batch::~Batch()
 {
-    if (--list_.openBatches_ == 0 && list_.unwritten_)
-        list_.changed();
+    --list_.openBatches_;
+    list_.writeChanges();
 }
 
 StockLibraryList::StockLibraryList()
@@ -87,12 +87,13 @@ StockLibraryList::StockLibraryList(bool transient) : transient_(transient) {}
 
 StockLibraryList::~StockLibraryList()
 {
-    changed();
+    writeChanges();
 }
 
 void StockLibraryList::read()
 {
     stored_ = DictionaryOf(ReadLibraryPreference(library_keys::StockList));
+    unwritten_ = false;
     entries_.clear();
     uuidsByFoldedName_.clear();
     for (const auto& [uuid, ticket] : stored_) {
@@ -101,9 +102,10 @@ void StockLibraryList::read()
     }
 }
 
-bool StockLibraryList::write() const
+bool StockLibraryList::write()
 {
-    return WriteUserPreference(kStockLibraryFile, library_keys::StockList, stored_);
+    unwritten_ = !WriteUserPreference(kStockLibraryFile, library_keys::StockList, stored_);
+    return !unwritten_;
 }
 
 const StockLibrary* StockLibraryList::find(const QString& uuid) const
@@ -235,35 +237,49 @@ const std::set<QString>& StockLibraryList::uuidsNamed(const QString& name) const
 
 void StockLibraryList::changed()
 {
-    unwritten_ = openBatches_ > 0;
-    if (!transient_ && !unwritten_)
+    unwritten_ = true;
+    writeChanges();
+}
+
+void StockLibraryList::writeChanges()
+{
+    if (unwritten_ && !transient_ && openBatches_ == 0)
+        write();
+}
+
+StockLibraryOrderList::~StockLibraryOrderList()
+{
+    if (orderList_ != stored_)
         write();
 }
 
 void StockLibraryOrderList::read()
 {
-    uuids_ = StringsOf(ReadLibraryPreference(library_keys::StockMenuList));
+    orderList_ = stored_ = StringsOf(ReadLibraryPreference(library_keys::StockMenuList));
 }
 
-bool StockLibraryOrderList::write() const
+bool StockLibraryOrderList::write()
 {
-    return WriteUserPreference(kStockLibraryFile, library_keys::StockMenuList, ArrayOf(uuids_));
+    if (!WriteUserPreference(kStockLibraryFile, library_keys::StockMenuList, ArrayOf(orderList_)))
+        return false;
+    stored_ = orderList_;
+    return true;
 }
 
 void StockLibraryOrderList::updateOrderList(const QString& uuid)
 {
     if (uuid.isEmpty())
         return;
-    QStringList uuids = uuids_;
+    QStringList uuids = orderList_;
     uuids.removeAll(uuid);
     uuids.prepend(uuid);
-    uuids_ = uuids.mid(0, kMostRecentPapers);
+    orderList_ = uuids.mid(0, kMostRecentPapers);
     write();
 }
 
 void StockLibraryOrderList::remove(const QString& uuid)
 {
-    uuids_.removeAll(uuid);
+    orderList_.removeAll(uuid);
     write();
 }
 

@@ -91,7 +91,8 @@ private:
 };
 
 /// Named papers by UUID. Unless the list is transient, each operation that changes it writes the preference
-/// file once, and so does its destruction.
+/// file once. Its destruction writes only what could not be written then, since another print dialog may have
+/// stored newer papers.
 class StockLibraryList {
 public:
     /// Holds back the writing while it lives, so that the changes of one action are written together.
@@ -115,7 +116,7 @@ public:
     ~StockLibraryList();
 
     void read();
-    bool write() const;
+    bool write();
 
     /// The entries, all validated.
     const QMap<QString, StockLibrary>& stockList() const { return entries_; }
@@ -148,6 +149,7 @@ private:
     void setStatus(const QString& uuid, EntryStatus status);
     const std::set<QString>& uuidsNamed(const QString& name) const;
     void changed();
+    void writeChanges();
 
     /// The file's form, so that entries that nobody touches are written back as they were read.
     Dictionary stored_;
@@ -158,26 +160,29 @@ private:
     bool unwritten_ = false;
 };
 
-/// The UUIDs of the most recently used named papers, the latest first. Written on destruction.
+/// The UUIDs of the most recently used named papers, the latest first. Its destruction writes a change that
+/// is not in the file yet.
 class StockLibraryOrderList {
 public:
     StockLibraryOrderList() { read(); }
     StockLibraryOrderList(const StockLibraryOrderList&) = delete;
     StockLibraryOrderList& operator=(const StockLibraryOrderList&) = delete;
-    ~StockLibraryOrderList() { write(); }
+    ~StockLibraryOrderList();
 
     void read();
-    bool write() const;
+    bool write();
 
-    const QStringList& stockOrderList() const { return uuids_; }
+    const QStringList& stockOrderList() const { return orderList_; }
     /// Writes nothing, unlike the next two.
-    void clearOrderList() { uuids_.clear(); }
+    void clearOrderList() { orderList_.clear(); }
     /// Puts the UUID first.
     void updateOrderList(const QString& uuid);
     void remove(const QString& uuid);
 
 private:
-    QStringList uuids_;
+    QStringList orderList_;
+    /// What the file held when it was last read or written.
+    QStringList stored_;
 };
 
 } // namespace corvane

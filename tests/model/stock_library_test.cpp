@@ -169,6 +169,21 @@ TEST_F(StockLibraryFile, IsWrittenOnceForEachAction)
     EXPECT_THAT(list.stockList().keys(), ElementsAre(uuids[0]));
 }
 
+TEST_F(StockLibraryFile, KeepsWhatAnotherPrintDialogStoredMeanwhile)
+{
+    {
+        const StockLibraryList idleList;
+        const StockLibraryOrderList idleOrder;
+        StockLibraryOrderList().updateOrderList(StockLibraryList().add(Paper("Bond")));
+    }
+    EXPECT_EQ(takeWrites(), 2);
+    EXPECT_TRUE(StockLibraryList().isDuplicate("Bond"));
+    EXPECT_EQ(StockLibraryOrderList().stockOrderList().size(), 1);
+
+    StockLibraryOrderList().clearOrderList();
+    EXPECT_TRUE(StockLibraryOrderList().stockOrderList().isEmpty());
+}
+
 TEST_F(StockLibraryFile, RemembersTheTwentyFivePapersUsedLast)
 {
     StockLibraryOrderList order;
