@@ -39,13 +39,30 @@ int FromHundredthsMm(int hundredthsMm, bool inches)
     return static_cast<int>(DivideRounding(hundredthsMm * kMicronsPerHundredthMm, kMicronsPerHundredthInch));
 }
 
+/// Whether the unit can hold the shifts of a full-precision ticket without rounding them.
+bool HoldsExactly(const Dictionary& ticket, bool inches)
+{
+    return std::ranges::all_of(kShifts, [&](const auto& shift) {
+        const int hundredthsMm = ticket[shift.first].integer().value_or(0);
+        return ToHundredthsMm(FromHundredthsMm(hundredthsMm, inches), inches) == hundredthsMm;
+    });
+}
+
+bool IsInInches(const Dictionary& ticket, bool fullPrecision)
+{
+    if (const auto inches = ticket[shift_keys::Inches].integer())
+        return inches != 0;
+    // An imported shift names no unit, and one that was set in millimetres would be rounded in inches.
+    return !fullPrecision || HoldsExactly(ticket, true) || !HoldsExactly(ticket, false);
+}
+
 } // namespace
 
 void ImageShiftSetOptionsFromTicket(IS_Options& options, const Dictionary& ticket)
 {
     options.option = ticket[shift_keys::Option].integer().value_or(kPrinterDefaultValue);
-    options.inches = ticket[shift_keys::Inches].integer().value_or(1) != 0;
     const bool fullPrecision = ticket[shift_keys::FullPrecision].boolean().value_or(false);
+    options.inches = IsInInches(ticket, fullPrecision);
     for (const auto& [key, shift] : kShifts) {
         const int stored = ticket[key].integer().value_or(0);
         options.*shift = fullPrecision ? FromHundredthsMm(stored, options.inches) : stored;

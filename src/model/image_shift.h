@@ -41,7 +41,8 @@ struct IS_Options {
     bool operator==(const IS_Options&) const = default;
 };
 
-/// Sets all but the paper and the plex; a missing key gives the default.
+/// Sets all but the paper and the plex; a missing key gives the default. Without a unit the shifts are in
+/// inches, unless only millimetres hold them exactly.
 void ImageShiftSetOptionsFromTicket(IS_Options& options, const Dictionary& ticket);
 
 /// Nothing while the option is unset.

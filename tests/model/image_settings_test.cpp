@@ -24,7 +24,13 @@ TEST(ImageShift, EveryShiftSurvivesTheTicket)
                                      .X2 = -shift,
                                      .Y1 = shift / 2,
                                      .Y2 = 7};
-            ASSERT_EQ(ShiftFrom(*ImageShiftCreateTicketFromOptions(options)), options) << shift;
+            const Dictionary ticket = *ImageShiftCreateTicketFromOptions(options);
+            ASSERT_EQ(ShiftFrom(ticket), options) << shift;
+
+            // An import brings the lengths without their unit.
+            Dictionary imported = ticket;
+            imported.remove("Inches");
+            ASSERT_EQ(ImageShiftCreateTicketFromOptions(ShiftFrom(imported)), ticket) << shift;
         }
     }
 }
