@@ -2,92 +2,76 @@
 
 #include "common/control_utilities.h"
 #include "image_options/image_setting_maps.h"
-#include "image_options/setting_popup.h"
+#include "image_options/summary_parts.h"
 
 namespace corvane {
 
 namespace {
 
-/// Collects "label value" parts, passing over the values that are not set.
-class SummaryParts {
-public:
-    explicit SummaryParts(const Bundle& bundle) : bundle_(bundle) {}
+void AddNumber(SummaryParts& parts, StringKey label, int number)
+{
+    if (number != kPrinterDefaultValue)
+        parts.add(label, QString::number(number));
+}
 
-    void addName(StringKey label, const std::optional<QString>& name)
-    {
-        if (name)
-            parts_ += Format("%@ %@", bundle_.localized(label), *name);
-    }
+/// A value that the map lacks is named as in the pop-ups.
+void AddChoice(SummaryParts& parts, StringKey label, SettingRows map, int value)
+{
+    if (value != kPrinterDefaultValue)
+        parts.add(label, parts.bundle().localized(
+                             LocalizedKeyForTicketValue(map, value).value_or(kUnlistedSetting)));
+}
 
-    void addNumber(StringKey label, int number)
-    {
-        if (number != kPrinterDefaultValue)
-            addName(label, QString::number(number));
-    }
-
-    void addChoice(StringKey label, SettingRows map, int value)
-    {
-        if (value != kPrinterDefaultValue)
-            addName(label,
-                    bundle_.localized(LocalizedKeyForTicketValue(map, value).value_or(kUnlistedSetting)));
-    }
-
-    void addProfile(StringKey label, SettingRows map, const ColorProfile& profile)
-    {
-        if (profile.name)
-            addName(label, profile.name);
-        else
-            addChoice(label, map, profile.selector);
-    }
-
-    QString join(const QString& separator) const { return parts_.join(separator); }
-
-private:
-    const Bundle& bundle_;
-    QStringList parts_;
-};
+void AddProfile(SummaryParts& parts, StringKey label, SettingRows map, const ColorProfile& profile)
+{
+    if (profile.name)
+        parts.add(label, *profile.name);
+    else
+        AddChoice(parts, label, map, profile.selector);
+}
 
 void AddAdjustments(SummaryParts& parts, const FullColorOptions& options)
 {
-    parts.addNumber("Lightness:"_key, options.lightness());
-    parts.addNumber("Contrast:"_key, options.contrast());
-    parts.addNumber("Saturation:"_key, options.saturation());
+    AddNumber(parts, "Lightness:"_key, options.lightness());
+    AddNumber(parts, "Contrast:"_key, options.contrast());
+    AddNumber(parts, "Saturation:"_key, options.saturation());
     if (const ColorCast cast = options.colorCast(); cast.isComplete()) {
-        parts.addNumber("Cyan-Red Color Cast:"_key, cast.cyanRed);
-        parts.addNumber("Magenta-Green Color Cast:"_key, cast.magentaGreen);
-        parts.addNumber("Yellow-Blue Color Cast:"_key, cast.yellowBlue);
+        AddNumber(parts, "Cyan-Red Color Cast:"_key, cast.cyanRed);
+        AddNumber(parts, "Magenta-Green Color Cast:"_key, cast.magentaGreen);
+        AddNumber(parts, "Yellow-Blue Color Cast:"_key, cast.yellowBlue);
     }
 }
 
 void AddTrappingAndOverprint(SummaryParts& parts, const FullColorOptions& options)
 {
-    parts.addChoice("Trapping:"_key, TrappingMap, options.trapping());
+    AddChoice(parts, "Trapping:"_key, TrappingMap, options.trapping());
     if (options.trapping() == kTrappingOn) {
-        parts.addNumber("Trapping Height:"_key, options.trappingAdjustment().heightPixels);
-        parts.addNumber("Trapping Width:"_key, options.trappingAdjustment().widthPixels);
+        AddNumber(parts, "Trapping Height:"_key, options.trappingAdjustment().heightPixels);
+        AddNumber(parts, "Trapping Width:"_key, options.trappingAdjustment().widthPixels);
     }
-    parts.addChoice("Black Overprint:"_key, BlackOverprintMap, options.blackOverprint());
+    AddChoice(parts, "Black Overprint:"_key, BlackOverprintMap, options.blackOverprint());
 }
 
 void AddProfiles(SummaryParts& parts, const FullColorOptions& options)
 {
-    parts.addProfile("RGB Color Space Images Profile:"_key, RGBSourceProfileMap, options.rgbImagesProfile());
-    parts.addProfile("RGB Color Space Text and Graphics Profile:"_key, RGBSourceProfileMap,
-                     options.rgbTextAndGraphicsProfile());
-    parts.addProfile("CMYK Color Space Images Profile:"_key, CMYKSourceProfileMap,
-                     options.cmykImagesProfile());
-    parts.addProfile("CMYK Color Space Text and Graphics Profile:"_key, CMYKSourceProfileMap,
-                     options.cmykTextAndGraphicsProfile());
-    parts.addName("Gray Color Space Images Profile:"_key, options.grayImagesProfile());
-    parts.addName("Gray Color Space Text and Graphics Profile:"_key, options.grayTextAndGraphicsProfile());
-    parts.addProfile("Destination Profile:"_key, DestinationProfileMap, options.destinationProfile());
+    AddProfile(parts, "RGB Color Space Images Profile:"_key, RGBSourceProfileMap, options.rgbImagesProfile());
+    AddProfile(parts, "RGB Color Space Text and Graphics Profile:"_key, RGBSourceProfileMap,
+               options.rgbTextAndGraphicsProfile());
+    AddProfile(parts, "CMYK Color Space Images Profile:"_key, CMYKSourceProfileMap,
+               options.cmykImagesProfile());
+    AddProfile(parts, "CMYK Color Space Text and Graphics Profile:"_key, CMYKSourceProfileMap,
+               options.cmykTextAndGraphicsProfile());
+    parts.add("Gray Color Space Images Profile:"_key, options.grayImagesProfile().value_or(QString()));
+    parts.add("Gray Color Space Text and Graphics Profile:"_key,
+              options.grayTextAndGraphicsProfile().value_or(QString()));
+    AddProfile(parts, "Destination Profile:"_key, DestinationProfileMap, options.destinationProfile());
 }
 
 void AddRendering(SummaryParts& parts, const FullColorOptions& options)
 {
-    parts.addChoice("Rendering Images Label"_key, ObjectRenderingMap, options.imageObjectRendering());
-    parts.addChoice("Rendering Text Label"_key, ObjectRenderingMap, options.textObjectRendering());
-    parts.addChoice("Rendering Graphics Label"_key, ObjectRenderingMap, options.graphicObjectRendering());
+    AddChoice(parts, "Rendering Images Label"_key, ObjectRenderingMap, options.imageObjectRendering());
+    AddChoice(parts, "Rendering Text Label"_key, ObjectRenderingMap, options.textObjectRendering());
+    AddChoice(parts, "Rendering Graphics Label"_key, ObjectRenderingMap, options.graphicObjectRendering());
 }
 
 } // namespace

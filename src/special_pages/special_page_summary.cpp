@@ -4,6 +4,7 @@
 #include "common/installed_options.h"
 #include "image_options/full_color_summary.h"
 #include "image_options/image_setting_maps.h"
+#include "image_options/summary_parts.h"
 #include "paper/stock_summary.h"
 #include "special_pages/page_ranges.h"
 
@@ -15,56 +16,22 @@ constexpr auto kSummarySeparator = "; ";
 constexpr auto kDescriptionSeparator = ";  ";
 constexpr auto kDetailSeparator = ", ";
 
-/// Collects the parts of a text. One that is unset, or has no text, is left out together with its label.
-class Parts {
-public:
-    explicit Parts(const Bundle& bundle) : bundle_(bundle) {}
-
-    const Bundle& bundle() const { return bundle_; }
-
-    void add(const QString& text)
-    {
-        if (!text.isEmpty())
-            parts_ << text;
-    }
-
-    void add(StringKey label, const QString& text)
-    {
-        if (!text.isEmpty())
-            parts_ << Format("%@ %@", bundle_.localized(label), text);
-    }
-
-    void add(SettingRows map, int value) { add(textOf(map, value)); }
-    void add(StringKey label, SettingRows map, int value) { add(label, textOf(map, value)); }
-
-    QString textOf(SettingRows map, int value) const
-    {
-        return value == kPrinterDefaultValue ? QString() : LocalizedTextForTicketValue(bundle_, map, value);
-    }
-
-    QString join(const QString& separator) const { return parts_.join(separator); }
-
-private:
-    const Bundle& bundle_;
-    QStringList parts_;
-};
-
-void AddKind(Parts& parts, const Cover& cover)
+void AddKind(SummaryParts& parts, const Cover& cover)
 {
     parts.add(CoverSidesImagedMap, cover.sidesImaged());
 }
 
-void AddKind(Parts& parts, const Insert& insert)
+void AddKind(SummaryParts& parts, const Insert& insert)
 {
     parts.add("InsertSummaryQuantity"_key, Format("[%d]", insert.quantity()));
 }
 
-void AddKind(Parts& parts, const ExceptionPage& range)
+void AddKind(SummaryParts& parts, const ExceptionPage& range)
 {
     parts.add(PlexMap, range.plex());
 }
 
-void AddWeight(Parts& parts, int gsm)
+void AddWeight(SummaryParts& parts, int gsm)
 {
     if (LocalizedKeyForTicketValue(WeightMap, gsm))
         parts.add(WeightMap, gsm);
@@ -72,7 +39,7 @@ void AddWeight(Parts& parts, int gsm)
         parts.add("Weight Label"_key, Format("%d gsm", gsm));
 }
 
-void AddCoating(Parts& parts, const Stock& stock)
+void AddCoating(SummaryParts& parts, const Stock& stock)
 {
     const QString sides = parts.textOf(SidesCoatedMap, stock.sidesCoated());
     if (stock.sidesCoated() == kSidesCoatedNone)
@@ -82,7 +49,7 @@ void AddCoating(Parts& parts, const Stock& stock)
                   Format("%@ - %@", parts.textOf(CoatingTypeMap, stock.coatingType()), sides));
 }
 
-void AddPaper(Parts& parts, const Stock& stock)
+void AddPaper(SummaryParts& parts, const Stock& stock)
 {
     if (stock.size() != kPrinterDefaultValue)
         parts.add(StockSizeText(parts.bundle(), stock));
@@ -98,7 +65,7 @@ void AddPaper(Parts& parts, const Stock& stock)
     parts.add("Description Label"_key, stock.description());
 }
 
-void AddImageSettings(Parts& parts, const ExceptionPage& range)
+void AddImageSettings(SummaryParts& parts, const ExceptionPage& range)
 {
     parts.add(CreateImageShiftAttributesDescription(parts.bundle(), range.imageShift()));
     parts.add(OutputColorMap, range.outputColor());
@@ -133,7 +100,7 @@ QString CopySpecialPageSummary(const SpecialPageRow& row, const Bundle& bundle)
 {
     const Stock& stock =
         std::visit([](const SpecialPage* page) -> const Stock& { return page->stock(); }, row.page);
-    Parts parts(bundle);
+    SummaryParts parts(bundle);
     parts.add("Paper Name Label"_key, stock.customName());
     std::visit([&](const auto* page) { AddKind(parts, *page); }, row.page);
 
@@ -150,14 +117,14 @@ QString CopySpecialPageSummary(const SpecialPageRow& row, const Bundle& bundle)
 
 QString CreateImageShiftAttributesDescription(const Bundle& bundle, const IS_Options& options)
 {
-    const QString option = Parts(bundle).textOf(ImageShiftOptions2SidedMap, options.option);
+    const QString option = SummaryParts(bundle).textOf(ImageShiftOptions2SidedMap, options.option);
     return option.isEmpty() ? option
                             : bundle.localized("ImageShift"_key) + bundle.localized(":"_key) + option;
 }
 
 QString CreateInsertAttributesDescription(const Bundle& bundle, const Insert& insert)
 {
-    Parts parts(bundle);
+    SummaryParts parts(bundle);
     parts.add("InsertSummaryQuantity"_key, QString::number(insert.quantity()));
     parts.add(GenerateStockSummary(bundle, JobContext::Insert, insert.stock(), kDetailSeparator));
     return parts.join(kDescriptionSeparator);
@@ -165,7 +132,7 @@ QString CreateInsertAttributesDescription(const Bundle& bundle, const Insert& in
 
 QString CreateExceptionAttributesDescription(const Bundle& bundle, const ExceptionPage& range)
 {
-    Parts parts(bundle);
+    SummaryParts parts(bundle);
     parts.add(PlexMap, range.plex());
     parts.add(HalftoneScreenMap, range.halftoneScreen());
     parts.add("Anti-aliasing:"_key, AntialiasingMap, range.antialiasing());
