@@ -179,11 +179,14 @@ class FullColorSetupDialog {
 public:
     FullColorSetupDialog(ModalDialog& dialog, JobContext context);
 
-    void SyncToUI(const FullColorOptions& options);
+    void InitialState(DialogMode mode, const FullColorOptions& options);
     void SyncFromUI(FullColorOptions& options) const;
-    void DefaultFullColor() { SyncToUI(FullColorOptions()); }
 
 private:
+    void InstallEventHandlers();
+    void SyncToUI(const FullColorOptions& options);
+    void DefaultFullColor() { SyncToUI(FullColorOptions()); }
+
     OptionalNumber adjustment(const NumberControls& controls)
     {
         return {dialog_, context_, controls, -kColorAdjustmentLimit, kColorAdjustmentLimit};
@@ -229,8 +232,20 @@ FullColorSetupDialog::FullColorSetupDialog(ModalDialog& dialog, JobContext conte
 {
     for (const ControlID picture : kPictures)
         InitializeIcon(dialog_[picture]);
-    showSelectedTab();
+    InstallEventHandlers();
+}
 
+void FullColorSetupDialog::InitialState(DialogMode mode, const FullColorOptions& options)
+{
+    if (mode == DialogMode::New)
+        DefaultFullColor();
+    else
+        SyncToUI(options);
+    showSelectedTab();
+}
+
+void FullColorSetupDialog::InstallEventHandlers()
+{
     dialog_.onCommand(kTabCommand, [this] { showSelectedTab(); });
     dialog_.onCommand(kTrappingCommand, [this] { EnableTrapping(); });
     dialog_.onCommand(kSameRenderingCommand, [this] {
@@ -355,10 +370,7 @@ DialogResult RunModalFullColorSetup(const Bundle& bundle, DialogMode mode, JobCo
 {
     ModalDialog dialog(bundle, "FullColorSetupDialog", "FullColorSetup", "image_options/color_window_d.htm");
     FullColorSetupDialog setup(dialog, context);
-    if (mode == DialogMode::New)
-        setup.DefaultFullColor();
-    else
-        setup.SyncToUI(options);
+    setup.InitialState(mode, options);
 
     const DialogResult result = dialog.run();
     if (result == DialogResult::Ok)

@@ -8,39 +8,50 @@ namespace corvane {
 
 namespace {
 
-IS_Options ReadImageShift(const Ticket& ticket)
+void InvertImageSync(II_Options& options, bool reinitialize, Ticket& ticket)
 {
-    IS_Options shift;
-    ImageShiftSetOptionsFromTicket(shift, DictionaryOf(ticket[keys::ImageShiftOptionsJob]));
+    if (reinitialize)
+        InvertImageSetOptionsFromTicket(options, DictionaryOf(ticket[keys::InvertImageOptions]));
+    else
+        ticket.writer(creators::K).set(keys::InvertImageOptions, InvertImageCreateTicketFromOptions(options));
+}
+
+void ImageShiftSync(IS_Options& options, bool reinitialize, Ticket& ticket)
+{
+    if (!reinitialize) {
+        ticket.writer(creators::K)
+            .set(keys::ImageShiftOptionsJob, ValueIfSet(ImageShiftCreateTicketFromOptions(options)));
+        return;
+    }
+    ImageShiftSetOptionsFromTicket(options, DictionaryOf(ticket[keys::ImageShiftOptionsJob]));
     if (const std::optional<Dictionary> stock = ticket[keys::JobLevelStock].dictionary())
-        shift.paperSize = Stock(*stock).size();
-    ReadField(ticket[keys::FinishingDuplex], shift.plex);
-    return shift;
+        options.paperSize = Stock(*stock).size();
+    ReadField(ticket[keys::FinishingDuplex], options.plex);
 }
 
 } // namespace
 
-ImageOptionsContext ReadImageOptions(const Ticket& ticket)
+ImageOptionsContext ReadImageOptions(Ticket& ticket)
 {
     ImageOptionsContext context;
     context.colorOptions.fromTicket(DictionaryOf(ticket[keys::FullColorOptions]));
     ReadField(ticket[keys::Antialiasing], context.antialiasing);
     SyncResolutionToUI(context, ticket);
     ReadField(ticket[keys::HalftoneScreen], context.halftoneScreen);
-    InvertImageSetOptionsFromTicket(context.invertImage, DictionaryOf(ticket[keys::InvertImageOptions]));
-    context.imageShift = ReadImageShift(ticket);
+    InvertImageSync(context.invertImage, true, ticket);
+    ImageShiftSync(context.imageShift, true, ticket);
     return context;
 }
 
-void WriteImageOptions(const ImageOptionsContext& context, Ticket& ticket)
+void WriteImageOptions(ImageOptionsContext& context, Ticket& ticket)
 {
     const Ticket::Writer writer = ticket.writer(creators::K);
     writer.set(keys::FullColorOptions, context.colorOptions.asTicket());
     SyncResolutionToTicket(context, ticket);
     writer.set(keys::HalftoneScreen, ValueIfSet(context.halftoneScreen));
     writer.set(keys::Antialiasing, ValueIfSet(context.antialiasing));
-    writer.set(keys::InvertImageOptions, InvertImageCreateTicketFromOptions(context.invertImage));
-    writer.set(keys::ImageShiftOptionsJob, ValueIfSet(ImageShiftCreateTicketFromOptions(context.imageShift)));
+    InvertImageSync(context.invertImage, false, ticket);
+    ImageShiftSync(context.imageShift, false, ticket);
 }
 
 void SyncResolutionToUI(ImageOptionsContext& context, const Ticket& ticket)

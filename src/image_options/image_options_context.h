@@ -18,8 +18,8 @@ struct ImageOptionsContext {
 };
 
 /// What the ticket lacks is the default. The image shift also learns the job's paper size and plex.
-ImageOptionsContext ReadImageOptions(const Ticket& ticket);
-void WriteImageOptions(const ImageOptionsContext& context, Ticket& ticket);
+ImageOptionsContext ReadImageOptions(Ticket& ticket);
+void WriteImageOptions(ImageOptionsContext& context, Ticket& ticket);
 
 /// The resolution alone. Unlike the other settings it is written even while it is unset.
 void SyncResolutionToUI(ImageOptionsContext& context, const Ticket& ticket);

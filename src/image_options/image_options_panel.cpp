@@ -69,6 +69,7 @@ public:
 private:
     bool hasControls() const { return trc_.has_value(); }
     void installHandlers();
+    void ImageShiftOpen();
     void SaveUIValuesToData();
     void RestoreUIValuesFromData() const;
 
@@ -130,9 +131,9 @@ OSStatus ImageOptionsPanel::Open()
         for (const ControlID section : kSections)
             AppendViewFromWindowAndUnpack(pane_, window, section, offset);
         SetupTextViewControl(pane_[kColorSummary], kSummaryFontSize);
-        SetupTextViewControl(pane_[kShiftSummary], kSummaryFontSize);
         trc_.emplace(bundle_, pane_[kTRCBox]);
         installHandlers();
+        ImageShiftOpen();
     }
     RestoreUIValuesFromData();
     return noErr;
@@ -163,7 +164,11 @@ void ImageOptionsPanel::installHandlers()
     handlers_ += ShowPictures(pane_[kInvertPane],
                               [this] { return QStringList{InvertImagePicture(context_.invertImage)}; });
     handlers_ += OnHit(pane_[kMirrorBox], editing());
+}
 
+void ImageOptionsPanel::ImageShiftOpen()
+{
+    SetupTextViewControl(pane_[kShiftSummary], kSummaryFontSize);
     InitializeIcon(pane_[kShiftPane]);
     handlers_ += OnHit(pane_[kShiftSetupButton], editing([this] {
                            IS_Options& shift = context_.imageShift;

@@ -106,10 +106,9 @@ TEST_F(ImageOptionsPanelTest, ItemsOfTheWrongTypeCountAsAbsent)
 
 TEST(ImageOptionsContext, TheShiftLearnsTheJobsPaperAndPlex)
 {
-    const IS_Options shift =
-        ReadImageOptions(Ticket({{keys::JobLevelStock, Dictionary{{"Size", 5}}}, {keys::FinishingDuplex, 3}}))
-            .imageShift;
-    EXPECT_EQ(shift, (IS_Options{.paperSize = kStockSizeA3, .plex = kDuplexShort}));
+    Ticket ticket({{keys::JobLevelStock, Dictionary{{"Size", 5}}}, {keys::FinishingDuplex, 3}});
+    EXPECT_EQ(ReadImageOptions(ticket).imageShift,
+              (IS_Options{.paperSize = kStockSizeA3, .plex = kDuplexShort}));
 }
 
 TEST_F(ImageOptionsPanelTest, PicturesFollowTheSettings)
