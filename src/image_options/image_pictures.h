@@ -5,8 +5,6 @@
 
 namespace corvane {
 
-constexpr auto kColorPicture = "ImageOptions_Color.gif";
-constexpr auto kImageShiftPicture = "ImageOptions_ImageShift.gif";
 constexpr auto kHalftonePicture = "ImageOptions_Halftone.gif";
 constexpr auto kDefaultHalftonePicture = "ImageOptions_Halftone_PrnDef.gif";
 

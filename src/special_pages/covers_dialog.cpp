@@ -2,7 +2,6 @@
 
 #include "common/localization.h"
 #include "common/ppd.h"
-#include "image_options/setting_popup.h"
 #include "model/booklet_layout.h"
 #include "special_pages/special_page_dialog.h"
 
@@ -83,10 +82,9 @@ public:
 
 private:
     void SyncToUI();
-    /// A source that the PPD does not offer gets an item of its own.
     void showSource(int source) const;
     void edit(const std::function<void(Cover&)>& change);
-    int chosenSource() const;
+    int chosenSource() const { return GetPopupButtonTicketValue(sourcePopup_); }
 
     Bundle bundle_;
     std::optional<Cover> cover_;
@@ -108,6 +106,10 @@ CoverSide::CoverSide(ModalDialog& dialog, const SideLayout& layout, DialogMode m
 {
     PopulatePopupButtonFromMap(dialog.bundle(), printingPopup_, CoverSidesImagedMap, JobContext::Cover);
     PPDPopulatePopupWithChoices(sourcePopup_, PPDGetCurrent(), layout.sourceKeyword, Constraints::Honor);
+    // A cover without a source needs an item to show.
+    if (sourcePopup_.menu().findValue(kSourceAutomatic) == 0)
+        sourcePopup_.menu().append(
+            {.text = bundle_.localized("UseJobSetting"_key), .value = kPrinterDefaultValue});
     ShowPictureOfChoice(dialog, layout.printingPicture, layout.printingPopup,
                         {"SpclPgs_CoversPrinting-Blank.gif", "SpclPgs_CoversPrinting-FrontSide.gif",
                          "SpclPgs_CoversPrinting-BackSide.gif", "SpclPgs_CoversPrinting-BothSides.gif"});
@@ -170,12 +172,9 @@ void CoverSide::SyncToUI()
 
 void CoverSide::showSource(int source) const
 {
-    const bool unset = source == kPrinterDefaultValue;
-    if (SetPopupButtonToTicketValue(sourcePopup_, source) ||
-        (unset && SetPopupButtonToTicketValue(sourcePopup_, kSourceAutomatic)))
-        return;
-    const QString text = bundle_.localized(unset ? "UseJobSetting"_key : kUnlistedSetting);
-    sourcePopup_.setValue(sourcePopup_.menu().append({.text = text, .value = source}));
+    const bool asAutomatic =
+        source == kPrinterDefaultValue && sourcePopup_.menu().findValue(kSourceAutomatic) != 0;
+    ShowTicketValueInPopup(bundle_, sourcePopup_, asAutomatic ? kSourceAutomatic : source);
 }
 
 void CoverSide::edit(const std::function<void(Cover&)>& change)
@@ -186,11 +185,6 @@ void CoverSide::edit(const std::function<void(Cover&)>& change)
     SyncToUI();
     if (listener_)
         listener_();
-}
-
-int CoverSide::chosenSource() const
-{
-    return sourcePopup_.menu().count() > 0 ? GetPopupButtonTicketValue(sourcePopup_) : kPrinterDefaultValue;
 }
 
 class CoversDialog {

@@ -193,7 +193,7 @@ void ExceptionsDialog::choose(const PopupSetting& setting, int value)
 void ExceptionsDialog::SetupPageColor()
 {
     SetupTextViewControl(dialog_[kColorSummary], kSummaryFontSize);
-    dialog_.keep(ShowPictures(dialog_[kColorPane], [] { return QStringList{kColorPicture}; }));
+    InitializeIcon(dialog_[kColorPane]);
     dialog_.onCommand(kColorSetupCommand, [this] {
         RunModalFullColorSetup(dialog_.bundle(), DialogMode::Edit, JobContext::Page, page_.colorOptions());
         showSummaries();
@@ -204,7 +204,7 @@ void ExceptionsDialog::SetupPageColor()
 void ExceptionsDialog::setUpImageShift(const Ticket& printSettings)
 {
     SetupTextViewControl(dialog_[kShiftSummary], kSummaryFontSize);
-    dialog_.keep(ShowPictures(dialog_[kShiftPane], [] { return QStringList{kImageShiftPicture}; }));
+    InitializeIcon(dialog_[kShiftPane]);
     dialog_.onCommand(kShiftSetupCommand, [this, &printSettings] {
         RunModalImageShiftDialog(dialog_.bundle(), JobContext::Page, &printSettings, page_.imageShift(),
                                  page_.stock().size(), page_.plex());

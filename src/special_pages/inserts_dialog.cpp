@@ -54,7 +54,7 @@ private:
 
 InsertsDialog::InsertsDialog(ModalDialog& dialog, const Insert* edited)
     : dialog_(dialog), paper_(edited ? edited->stock() : Stock()),
-      quantity_(dialog[kQuantityArrows], kFewestSheets, kMostSheets),
+      quantity_(dialog[kQuantityArrows], kFewestSheets, kMostSheets, SpinControl::ReturnKey::Refused),
       paperMenu_(dialog[kPaperButton],
                  PaperMenuData(dialog, kPaperSummary, kPaperPicture, &paper_,
                                edited ? DialogMode::Edit : DialogMode::New, JobContext::Insert))

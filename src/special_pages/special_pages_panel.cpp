@@ -14,6 +14,7 @@
 #include "special_pages/special_page_summary.h"
 
 #include <cstdio>
+#include <functional>
 #include <utility>
 
 namespace corvane {
@@ -71,7 +72,7 @@ private:
     OSStatus loadView();
     void InitializeSpecialPages();
     void ConfigureSpecialPagesListAndInstallCallbacks();
-    ListCell cell(ItemID item, FourCC column) const;
+    ListCell SpecialPagesListItemDataCallback(ItemID item, FourCC column) const;
 
     /// Must follow every change of the pages, since the rows point into them.
     void UpdateSpecialPagesSummary();
@@ -208,11 +209,11 @@ void SpecialPagesPanel::ConfigureSpecialPagesListAndInstallCallbacks()
     list_ = ListView(pane_[kList]);
     for (const Column& column : kColumns)
         list_.setColumnTitle(column.id, bundle_.localized(column.title));
-    list_.setSource({.cell = [this](ItemID item, FourCC column) { return cell(item, column); }});
+    list_.setSource({.cell = std::bind_front(&SpecialPagesPanel::SpecialPagesListItemDataCallback, this)});
     handlers_ += On<SelectionChangedEvent>(list_, [this] { UpdateSpecialPagesCommandButtons(); });
 }
 
-ListCell SpecialPagesPanel::cell(ItemID item, FourCC column) const
+ListCell SpecialPagesPanel::SpecialPagesListItemDataCallback(ItemID item, FourCC column) const
 {
     const auto row = rows_.constFind(item);
     const Column* found = std::ranges::find(kColumns, column, &Column::id);

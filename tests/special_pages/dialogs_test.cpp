@@ -87,6 +87,10 @@ TEST_F(CoversDialogTest, APrinterWithoutCoverSourcesLeavesTheSourceUnset)
     session.currentPrinter.ppdPath = BuildPath("printers/other-maker.ppd");
     ASSERT_TRUE(edit("choose KPDE 3001 \"Different Covers\"\n ok"));
     EXPECT_EQ(covers, Covers({Cover(), Cover()}));
+
+    covers.front->stock().setSource(kSourcePostPrintInserter);
+    ASSERT_TRUE(edit("choose KPDE 3107 UseJobSetting\n ok"));
+    EXPECT_EQ(covers.front, Cover());
 }
 
 TEST_F(CoversDialogTest, ABookletCoverIsBlankOrPrintedOnBothSides)
@@ -143,6 +147,8 @@ TEST_F(InsertsDialogTest, MakesAnInsertForEachPageOnceTheInputIsSound)
         ok
         expect KPDE 4110 is 1
         type KPDE 4110 3
+        key Return
+        expect window InsertsDialogTitleAdd
         ok)"));
     const auto blue = [](int page) {
         return Insert(
