@@ -156,9 +156,9 @@ public:
 protected:
     SpecialPageList() = default;
     SpecialPageList(const SpecialPageList&) = default;
-    SpecialPageList(SpecialPageList&&) = default;
+    SpecialPageList(SpecialPageList&&) noexcept = default;
     SpecialPageList& operator=(const SpecialPageList&) = default;
-    SpecialPageList& operator=(SpecialPageList&&) = default;
+    SpecialPageList& operator=(SpecialPageList&&) noexcept = default;
     ~SpecialPageList() = default;
 
     static void giveNewID(Page& page) { page.takeNewID(); }
