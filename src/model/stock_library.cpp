@@ -126,7 +126,7 @@ void StockLibraryList::update(QString uuid, const StockLibrary& entry)
     const Dictionary ticket = entry.asTicket();
     forget(uuid);
     stored_.set(uuid, ticket);
-    index(uuid, ticket);
+    index(std::move(uuid), ticket);
     changed();
 }
 
@@ -200,10 +200,10 @@ void StockLibraryList::markInUse(const std::vector<Stock>& papers)
     }
 }
 
-void StockLibraryList::index(const QString& uuid, const Dictionary& ticket)
+void StockLibraryList::index(QString uuid, const Dictionary& ticket)
 {
     const StockLibrary& entry = *entries_.insert(uuid, StockLibrary(ticket));
-    uuidsByFoldedName_[entry.stock().customName().toCaseFolded()].insert(uuid);
+    uuidsByFoldedName_[entry.stock().customName().toCaseFolded()].insert(std::move(uuid));
 }
 
 void StockLibraryList::forget(const QString& uuid)

@@ -144,7 +144,7 @@ public:
     void markInUse(const std::vector<Stock>& papers);
 
 private:
-    void index(const QString& uuid, const Dictionary& ticket);
+    void index(QString uuid, const Dictionary& ticket);
     void forget(const QString& uuid);
     void setStatus(const QString& uuid, EntryStatus status);
     const std::set<QString>& uuidsNamed(const QString& name) const;

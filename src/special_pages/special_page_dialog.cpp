@@ -32,7 +32,7 @@ void SetUpPagesField(ModalDialog& dialog, ControlID field)
     dialog.keep(EnableWhileFilled(dialog[field], dialog.defaultButton()));
 }
 
-void ShowPictureOfChoice(ModalDialog& dialog, ControlID pane, ControlID popup, QStringList pictures)
+void ShowPictureOfChoice(ModalDialog& dialog, ControlID pane, ControlID popup, const QStringList& pictures)
 {
     const Control choice = dialog[popup];
     dialog.keep(

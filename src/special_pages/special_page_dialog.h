@@ -20,6 +20,6 @@ StockMenuCommandEventHandlerData PaperMenuData(const ModalDialog& dialog, Contro
 void SetUpPagesField(ModalDialog& dialog, ControlID field);
 
 /// Lets the pane show the picture of the pop-up's item: the first picture for the first item, and so on.
-void ShowPictureOfChoice(ModalDialog& dialog, ControlID pane, ControlID popup, QStringList pictures);
+void ShowPictureOfChoice(ModalDialog& dialog, ControlID pane, ControlID popup, const QStringList& pictures);
 
 } // namespace corvane
