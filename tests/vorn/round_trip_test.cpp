@@ -280,7 +280,9 @@ TEST_F(RoundTrip, KeepsEveryValueOfGeneratedJobs)
 
 TEST_F(RoundTrip, KeepsTheLargestShiftsOnceTheyAreRoundedToInches)
 {
-    const Dictionary largest{{"X1", 4880}, {"X2", -4880}, {"Y1", 3200}, {"Y2", -3200}};
+    // Only shifts that are no whole tenths of a millimetre are rounded.
+    const Dictionary largest{
+        {"FullPrecision", true}, {"X1", 48800}, {"X2", -48800}, {"Y1", 31999}, {"Y2", -32000}};
     const QByteArray exported = Export({{keys::ImageShiftOptionsJob, largest}});
     const QByteArray rounded = Export(ThroughTheModels(Import(exported)));
     EXPECT_THAT(Leaves(rounded), testing::Contains("y-side1-image-shift=32004"));
