@@ -359,9 +359,10 @@ void SpecialPagesPanel::moveDown()
 {
     SaveUndoState();
     // From the bottom, or two neighbours would only change places twice.
-    const std::vector<ItemID> selection = list_.selection();
-    for (auto insert = selection.rbegin(); insert != selection.rend(); ++insert)
-        context_.pages.inserts.demote(*insert);
+    std::vector<ItemID> selection = list_.selection();
+    std::ranges::reverse(selection);
+    for (const ItemID insert : selection)
+        context_.pages.inserts.demote(insert);
 }
 
 } // namespace
