@@ -153,12 +153,9 @@ private:
         PopulatePopupButtonFromMap(bundle_, popup, StockSizeMap, JobContext::Job, kNewSizeCommand);
         menu.remove(1);
         menu.insertAfter(0, {bundle_.localized("Off"_key), kNewSizeCommand, kNewSizeOff});
-        if (SetPopupButtonToTicketValue(popup, context_.newSize))
-            return;
         // A named paper or an import can bring a size that the menu does not offer.
-        const auto size = LocalizedKeyForPaperSizeTicketValue(CompleteStockSizeMap, context_.newSize);
-        popup.setValue(menu.append(
-            {bundle_.localized(size.value_or(kUnlistedSetting)), kNewSizeCommand, context_.newSize}));
+        ShowTicketValueInPopup(bundle_, popup, context_.newSize,
+                               LocalizedKeyForPaperSizeTicketValue(CompleteStockSizeMap, context_.newSize));
     }
 
     void enablePageRange() const

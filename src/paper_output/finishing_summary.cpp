@@ -3,6 +3,7 @@
 #include "common/units.h"
 #include "finishing/finishing_dialogs.h"
 #include "finishing/finishing_menu.h"
+#include "finishing/fold_names.h"
 #include "finishing/positions.h"
 
 namespace corvane {
@@ -10,27 +11,10 @@ namespace corvane {
 namespace {
 
 constexpr SettingMap kBindTexts[] = {{"BindLT"_key, kBindLeft}, {"BindRB"_key, kBindRight}};
-
-constexpr SettingMap kFoldTexts[] = {
-    {"FoldCFold"_key, kTriFoldC},
-    {"FoldZFold"_key, kTriFoldZ},
-    {"Z Fold Half Sheet"_key, kFinishingZFoldHalfSheet},
-    {"BiFoldSingleInside"_key, kBiFoldSingleInside},
-    {"BiFoldSingleOutside"_key, kBiFoldSingleOutside},
-    {"BiFoldMultipleInside"_key, kBiFoldMultipleInside},
-    {"BiFoldMultipleOutside"_key, kBiFoldMultipleOutside},
-    {"CTriFoldInside"_key, kCFoldInside},
-    {"CTriFoldOutside"_key, kCFoldOutside},
-    {"ZTriFoldInside"_key, kZFoldInside},
-    {"ZTriFoldOutside"_key, kZFoldOutside},
-};
-
 constexpr SettingMap kBookletFoldTexts[] = {{"Booklet Fold"_key, kBookletFold},
                                             {"Booklet FoldStaple"_key, kBookletFoldAndStaple}};
 constexpr SettingMap kCoilPunchTexts[] = {{"CoilPunchLT"_key, kCoilPunchLeft},
                                           {"CoilPunchRB"_key, kCoilPunchRight}};
-constexpr SettingMap kZFoldTexts[] = {{"ZFoldLeftBind"_key, kZFoldHalfLeftBind},
-                                      {"ZFoldRightBind"_key, kZFoldHalfRightBind}};
 
 constexpr SettingMap kSquareFoldTexts[] = {
     {"MoreSquare"_key, kSquareFoldMoreSquare},
@@ -74,7 +58,9 @@ QStringList KindLines(const Bundle& bundle, const FinishingSettings& finishing)
         return {bundle.localized("CustomFinishing"_key) + finishing.customFinishingText};
     case kFinishingTriFold:
     case kFinishingAdvancedFold:
-        return {text(kFoldTexts, finishing.foldValue)};
+        if (finishing.foldValue == kFinishingZFoldHalfSheet)
+            return {bundle.localized("Z Fold Half Sheet"_key)};
+        return {text(kTriFoldNames, finishing.foldValue), text(kAdvancedFoldNames, finishing.foldValue)};
     case kFinishingBookletFold:
         return {text(kBookletFoldTexts, finishing.foldValue)};
     case kFinishingCoilPunch:
@@ -82,7 +68,7 @@ QStringList KindLines(const Bundle& bundle, const FinishingSettings& finishing)
     default:
         QStringList lines = StapleAndPunchLines(bundle, finishing);
         if (KindHasZFold(finishing.finishingKind))
-            lines += text(kZFoldTexts, finishing.zFoldValue);
+            lines += text(kZFoldNames, finishing.zFoldValue);
         return lines;
     }
 }

@@ -3,6 +3,7 @@
 #include "common/keys.h"
 #include "common/output_destinations.h"
 #include "common/setting_maps.h"
+#include "finishing/fold_names.h"
 #include "finishing/positions.h"
 #include "image_options/image_setting_maps.h"
 #include "model/advanced_settings.h"
@@ -42,27 +43,9 @@ constexpr PlaceNames kPlaceNames[] = {
     {Place::BottomRight, "Portrait - Bottom Right"_key, "Landscape - Bottom Left"_key},
 };
 
-constexpr SettingMap kTriFoldNames[] = {{"FoldCFold"_key, kTriFoldC}, {"FoldZFold"_key, kTriFoldZ}};
-
 constexpr SettingMap kBookletNames[] = {
     {"BookletFold"_key, kFoldedBooklet},
     {"BookletFoldStaple"_key, kFoldedAndStapledBooklet},
-};
-
-constexpr SettingMap kZFoldNames[] = {
-    {"ZFoldLeftBind"_key, kZFoldHalfLeftBind},
-    {"ZFoldRightBind"_key, kZFoldHalfRightBind},
-};
-
-constexpr SettingMap kAdvancedFoldNames[] = {
-    {"BiFoldSingleInside"_key, kBiFoldSingleInside},
-    {"BiFoldSingleOutside"_key, kBiFoldSingleOutside},
-    {"BiFoldMultipleInside"_key, kBiFoldMultipleInside},
-    {"BiFoldMultipleOutside"_key, kBiFoldMultipleOutside},
-    {"CTriFoldInside"_key, kCFoldInside},
-    {"CTriFoldOutside"_key, kCFoldOutside},
-    {"ZTriFoldInside"_key, kZFoldInside},
-    {"ZTriFoldOutside"_key, kZFoldOutside},
 };
 
 constexpr SettingMap kOutputLocationNames[] = {
