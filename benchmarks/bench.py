@@ -18,20 +18,21 @@ RUNS = 7
 MANY, FEW = 5000, 500
 
 
-def measure_process(command, home):
-    """The milliseconds and the peak MiB of a program."""
+def run_once(command, home):
     environment = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_CONFIG_HOME=f"{home}/config",
                        XDG_DATA_HOME=f"{home}/data")
-    times, peaks = [], []
-    for _ in range(3 * RUNS):
-        start = time.perf_counter()
-        process = subprocess.Popen(command, env=environment, stderr=subprocess.DEVNULL)
-        _, status, usage = os.wait4(process.pid, 0)
-        times.append((time.perf_counter() - start) * 1000)
-        peaks.append(usage.ru_maxrss / 1024)
-        if status != 0:
-            sys.exit(f"{command[0]} failed")
-    return statistics.median(times), statistics.median(peaks)
+    start = time.perf_counter()
+    process = subprocess.Popen(command, env=environment, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(process.pid, 0)
+    if status != 0:
+        sys.exit(f"{command[0]} failed")
+    return (time.perf_counter() - start) * 1000, usage.ru_maxrss / 1024
+
+
+def measure_programs(commands, home, runs=RUNS):
+    """The milliseconds and the peak MiB of each. They take turns, so that a busy moment hits all alike."""
+    rounds = [[run_once(command, home) for command in commands] for _ in range(runs)]
+    return [[statistics.median(figures) for figures in zip(*samples)] for samples in zip(*rounds)]
 
 
 def measure_steps(scenario, home, runs=RUNS):
@@ -89,7 +90,7 @@ def measure_import(count, home):
         panel SpecialPagesTitle
         expect KPDE 1000 rows {count}
         """, home)
-    return times["import"], measure_process(["xmllint", "--noout", home / "job.xml"], home)[0]
+    return times["import"], measure_programs([["xmllint", "--noout", home / "job.xml"]], home)[0][0]
 
 
 def report(work, measured, reference, limit, unit="ms"):
@@ -111,8 +112,8 @@ def main(scratch):
     def home():
         return Path(tempfile.mkdtemp(dir=scratch))
 
-    reference_ms, reference_mib = measure_process([BUILD / "bin/start-reference"], home())
-    start_ms, start_mib = measure_process([BUILD / "bin/start-dialog"], home())
+    (reference_ms, reference_mib), (start_ms, start_mib) = measure_programs(
+        [[BUILD / "bin/start-reference"], [BUILD / "bin/start-dialog"]], home(), 5 * RUNS)
     print(f"Qt's own print dialog: {reference_ms:.1f} ms, {reference_mib:.1f} MiB\n")
     print(f"{'':<58}{'measured':>11}{'ratio':>8}{'at most':>9}")
     report("start, paint and exit", start_ms, reference_ms, 1.5)

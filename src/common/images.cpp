@@ -37,6 +37,14 @@ QImage ReadIconFamily(const QString& path, bool highDensity)
     return highDensity && larger.width() > smaller.width() ? AtHighDensity(larger) : smaller;
 }
 
+/// Goes by the file's ending: to look at its contents the toolkit would load every image plug-in that it has.
+QImage ReadImage(const QString& path)
+{
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QImage ReadPicture(const QString& path)
 {
     const bool highDensity = qGuiApp->devicePixelRatio() > 1;
@@ -44,7 +52,7 @@ QImage ReadPicture(const QString& path)
     if (file.suffix() == "icns")
         return ReadIconFamily(path, highDensity);
     const QString twin = file.dir().filePath(file.completeBaseName() + "@2x." + file.suffix());
-    return highDensity && QFile::exists(twin) ? AtHighDensity(QImage(twin)) : QImage(path);
+    return highDensity && QFile::exists(twin) ? AtHighDensity(ReadImage(twin)) : ReadImage(path);
 }
 
 } // namespace

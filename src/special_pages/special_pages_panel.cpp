@@ -192,8 +192,14 @@ void SpecialPagesPanel::InitializeSpecialPages()
         {kMoveUp, "ButtonGraphic_Move_Up.icns", &SpecialPagesPanel::moveUp},
         {kMoveDown, "ButtonGraphic_Move_Down.icns", &SpecialPagesPanel::moveDown},
     };
+    // Reading an icon family loads every image plug-in, so the icons wait until the panel is first seen.
+    handlers_ += On<DrawEvent>(pane_, [this, hasIcons = false]() mutable {
+        if (std::exchange(hasIcons, true))
+            return;
+        for (const Button& button : buttons)
+            pane_[button.id].setImage(ImageImportManager::iconForFilename(button.icon));
+    });
     for (const Button& button : buttons) {
-        pane_[button.id].setImage(ImageImportManager::iconForFilename(button.icon));
         handlers_ += OnHit(pane_[button.id], [this, &button] {
             (this->*button.action)();
             UpdateSpecialPagesSummary();
