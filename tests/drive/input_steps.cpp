@@ -220,6 +220,8 @@ Action SendCommand(const Words& words)
 
 Action TakeShot(const Words& words)
 {
+    // Scroll bars come and go by a call that is still queued.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     QDialog& window = RequireFrontWindow();
     QWidgetList layers{&window};
     QRect whole = window.geometry();

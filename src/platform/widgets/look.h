@@ -23,6 +23,7 @@ inline QFont Font(int pixels)
 inline QPalette Palette()
 {
     QPalette palette(QColor(0xF0F0F0), QColor(0xF0F0F0));
+    palette.setColor(QPalette::Dark, QColor(0xC4C4C4));
     palette.setColor(QPalette::AlternateBase, QColor(0xF5F7FA));
     palette.setColor(QPalette::Highlight, QColor(0x2F6FC0));
     palette.setColor(QPalette::HighlightedText, Qt::white);
