@@ -96,7 +96,8 @@ public:
         if (children.empty())
             checkOverlap(control);
         for (const Control& child : children) {
-            if (!As(child)->isVisible())
+            // An open menu is a window of its own, placed where the screen has room.
+            if (!As(child)->isVisible() || As(child)->isWindow())
                 continue;
             if (!child.frame().isEmpty() && !As(control)->rect().contains(child.frame()))
                 faults_ += Describe(child) + " is outside " + Describe(control);
