@@ -125,11 +125,13 @@ TEST_F(PrinterWorker, EndsAtOnceInEveryState)
         start();
         reach();
         heard.clear();
+        QElapsedTimer clock;
+        clock.start();
         MyRemoveThread();
         EXPECT_EQ(gPrinterStockBiDiStatus, QueryState::Idle);
-        // Sooner than the printer's silence or the delays would end the thread.
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return threads() <= threadsBefore; }, kPrinterPatience.count() / 2));
+        // Far sooner than the printer's silence or the delays would end the thread.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return threads() <= threadsBefore; }, 1000));
+        EXPECT_LT(clock.elapsed(), 1000);
 
         SendMessageToThread(WorkerRequest::ReportState);
         QTest::qWait(50);

@@ -1,4 +1,5 @@
 #include "common/preferences.h"
+#include "common/setting_maps.h"
 #include "drive/screen.h"
 #include "paper/papers_in_use.h"
 #include "paper/printer_worker.h"
@@ -11,6 +12,7 @@
 #include "test_printers.h"
 
 #include <QAbstractItemView>
+#include <QElapsedTimer>
 #include <QPainter>
 
 #include <sys/inotify.h>
@@ -339,6 +341,56 @@ TEST_F(NamedPapers, EachActionWritesTheFileOnce)
         call count
     )"));
     EXPECT_THAT(writes, ElementsAre(1, 1, 1));
+}
+
+TEST_F(NamedPapers, AThousandsStrongLibraryOpensSortsFiltersAndDeletesWithoutAWait)
+{
+    std::vector<Stock> papers;
+    for (int number = 0; number < 5000; ++number) {
+        papers.push_back(
+            Paper(Format("Paper %d", number), {{"Weight", 60 + number % 241},
+                                               {"Color", 1 + number % 13},
+                                               {"Size", number % 2 ? kStockSizeA4 : kStockSizeLetter},
+                                               {"CustomComment", QString::number(number % 7)}}));
+    }
+    give(papers);
+    const PaperUse job(PaperUser::Job, [] { return std::vector{Paper("Paper 17"), Paper("Paper 4711")}; });
+    QElapsedTimer clock;
+    QStringList slow;
+    hooks["lap"] = [&] {
+        if (clock.elapsed() > 1000)
+            slow += QString::number(clock.elapsed());
+        clock.restart();
+    };
+    clock.start();
+    // Each action, with the driver's own look at the window, between two laps.
+    EXPECT_TRUE(play(R"(
+        call lap
+        header KPDE 27100 StockWeight
+        call lap
+        header KPDE 27100 StockColor
+        call lap
+        header KPDE 27100 StockSize
+        call lap
+        header KPDE 27100 StockName
+        call lap
+        type KPDE 27102 "Paper 49"
+        call lap
+        expect KPDE 27100 rows 111
+        row KPDE 27100 "Paper 49"
+        key Ctrl+A
+        call lap
+        press Delete
+        call lap
+        expect KPDE 27100 rows 0
+        type KPDE 27102 ""
+        call lap
+        expect KPDE 27106 is "0 Selected/4889 Items"
+        cancel
+        call lap
+    )"));
+    EXPECT_THAT(slow, testing::IsEmpty());
+    EXPECT_EQ(StockLibraryList().stockList().size(), 4889);
 }
 
 TEST_F(NamedPapers, WithoutAWorkerThePrintersListIsJustEmpty)
