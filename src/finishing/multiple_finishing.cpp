@@ -36,10 +36,12 @@ void LocationGroup::selectPosition(int position)
 
 MultipleFinishing::MultipleFinishing(const FinishingSettings& settings)
 {
-    const int staplePosition = StaplePosition(settings);
+    // The position fields keep what a finishing that has been given up left there, so the kind decides.
+    const int kind = settings.finishingKind;
+    const int staplePosition = KindHasStaple(kind) ? StaplePosition(settings) : kPositionCleared;
     if (!InstalledPositions(FamilyOf(staplePosition)).empty())
         staple_ = FamilyOf(staplePosition);
-    if (FamilyOf(settings.holePunchPosition) == kFinishingHolePunch &&
+    if (KindHasHolePunch(kind) && FamilyOf(settings.holePunchPosition) == kFinishingHolePunch &&
         HolePunchInstalled(settings.holePunchCount))
         holes_ = settings.holePunchCount;
 
@@ -47,7 +49,7 @@ MultipleFinishing::MultipleFinishing(const FinishingSettings& settings)
     primary_.selectPosition(staple_ == kFinishingNone ? settings.holePunchPosition : staplePosition);
     SetSecondaryRadioButtons();
     secondary_.selectPosition(settings.holePunchPosition);
-    chooseZFold(ZFoldHalfSheetInstalled() &&
+    chooseZFold(KindHasZFold(kind) && ZFoldHalfSheetInstalled() &&
                 (settings.zFoldValue == kZFoldHalfLeftBind || settings.zFoldValue == kZFoldHalfRightBind));
 }
 
@@ -165,11 +167,14 @@ void MultipleFinishing::SetPrimaryGroupToSingleSelection(FinishingKind family)
         primary_.selection = 0;
 }
 
-/// For when only one of staple and holes is left: if it was placed in the secondary group, it stays there.
+/// For when only one of staple and holes is left: it keeps its place, also when that was in the secondary
+/// group.
 void MultipleFinishing::SetPrimaryGroupToSecondaryValue()
 {
-    SetPrimaryGroupToSingleSelection(staple_ == kFinishingNone ? holePunch() : staple_);
-    primary_.selectPosition(secondary_.position());
+    const FinishingKind left = staple_ == kFinishingNone ? holePunch() : staple_;
+    const int position = positionOf(left);
+    SetPrimaryGroupToSingleSelection(left);
+    primary_.selectPosition(position);
 }
 
 void MultipleFinishing::SetSecondaryRadioButtons()

@@ -28,7 +28,7 @@ struct LocationGroup {
 /// same edge; or, where one of them is a single staple, an adjacent place from the secondary group.
 class MultipleFinishing {
 public:
-    /// Leaves out what the printer lacks.
+    /// Takes the staple, holes and Z-fold that the finishing kind has, leaving out what the printer lacks.
     explicit MultipleFinishing(const FinishingSettings& settings);
 
     /// A family of staples or kFinishingNone.

@@ -113,18 +113,75 @@ TEST_F(Multiple, OpeningLeavesOutWhatThePrinterLacks)
 {
     installFeatures({"1StapleTR", "1StapleBL", "2HolePunchR"});
     const std::pair<FinishingSettings, Outcome> cases[] = {
-        {{.staple1Position = 8, .zFoldValue = 39}, {4, 6, 0, 0, 0}},
-        {{.staple2Position = 10, .holePunchPosition = 32, .holePunchCount = 3}, {30, 0, 35, 3, 0}},
-        {{.staple1Position = 7, .holePunchPosition = 35, .holePunchCount = 5}, {4, 7, 0, 0, 0}},
-        {{.holePunchPosition = 35, .holePunchCount = kPrinterDefaultValue}, {0, 0, 0, 0, 0}},
+        {{.finishingKind = 51, .staple1Position = 8, .zFoldValue = 39}, {4, 6, 0, 0, 0}},
+        {{.finishingKind = 49, .staple2Position = 10, .holePunchPosition = 32, .holePunchCount = 3},
+         {30, 0, 35, 3, 0}},
+        {{.finishingKind = 49, .staple1Position = 7, .holePunchPosition = 35, .holePunchCount = 5},
+         {4, 7, 0, 0, 0}},
+        {{.finishingKind = 30, .holePunchPosition = 35, .holePunchCount = kPrinterDefaultValue},
+         {0, 0, 0, 0, 0}},
     };
     for (const auto& [stored, outcome] : cases)
         EXPECT_EQ(OutcomeOf(MultipleFinishing(stored)), outcome);
 }
 
+TEST_F(Multiple, OpeningTakesOnlyWhatTheKindHas)
+{
+    // Turning one of them off, or giving them up for a fold, leaves the positions behind.
+    const std::pair<FinishingSettings, Outcome> cases[] = {
+        {{.finishingKind = 49,
+          .staple1Position = 7,
+          .holePunchPosition = 35,
+          .holePunchCount = 3,
+          .zFoldValue = 39},
+         {49, 7, 35, 3, 0}},
+        {{.finishingKind = 52,
+          .staple2Position = 13,
+          .holePunchPosition = 35,
+          .holePunchCount = 4,
+          .zFoldValue = 39},
+         {52, 0, 35, 4, 39}},
+        {{.finishingKind = 9, .staple2Position = 13, .holePunchPosition = 35, .holePunchCount = 3},
+         {9, 13, 0, 0, 0}},
+        {{.finishingKind = 40, .staple1Position = 5, .foldValue = 41}, {0, 0, 0, 0, 0}},
+    };
+    for (const auto& [stored, outcome] : cases)
+        EXPECT_EQ(OutcomeOf(MultipleFinishing(stored)), outcome);
+}
+
+TEST_F(Multiple, WhatIsLeftOfStapleAndHolesKeepsItsPlace)
+{
+    using Step = std::function<void(MultipleFinishing&)>;
+    const auto staple = [](FinishingKind family) -> Step { return [=](auto& m) { m.chooseStaple(family); }; };
+    const auto holes = [](int count) -> Step { return [=](auto& m) { m.chooseHoles(count); }; };
+    const auto primary = [](int button) -> Step {
+        return [=](auto& m) { m.TogglePrimaryRadioButtons(button); };
+    };
+    const auto secondary = [](int button) -> Step { return [=](auto& m) { m.chooseSecondary(button); }; };
+    const auto one = kFinishingOneStaple, none = kFinishingNone;
+
+    // Staple and holes at their third place, which is a corner and an edge on the right.
+    const std::pair<std::vector<Step>, std::pair<int, int>> cases[] = {
+        {{staple(one), primary(2), holes(kTwoHoles), holes(kNoHoles)}, {7, 0}},
+        {{staple(one), primary(2), holes(kTwoHoles), secondary(1), staple(none)}, {0, 35}},
+        {{holes(kTwoHoles), primary(2), staple(one), staple(none)}, {0, 35}},
+        {{holes(kTwoHoles), primary(2), staple(one), secondary(1), holes(kNoHoles)}, {8, 0}},
+        {{staple(kFinishingTwoStaples), primary(2), holes(kTwoHoles), staple(none)}, {0, 35}},
+        {{holes(kTwoHoles), primary(2), staple(kFinishingCenterStaple), holes(kNoHoles)}, {29, 0}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        MultipleFinishing finishing{FinishingSettings()};
+        for (const Step& step : cases[i].first)
+            step(finishing);
+        EXPECT_EQ(std::pair(finishing.staplePosition(), finishing.holePunchPosition()), cases[i].second)
+            << "case " << i;
+    }
+}
+
 TEST_F(Multiple, AFamilyWithFewerPositionsNeverKeepsAHiddenButtonOn)
 {
     installFeatures({"1StapleTL", "1StapleBL", "1StapleTR", "2StaplesT", "2HolePunchL"});
+    settings.finishingKind = 4;
     settings.staple1Position = 7;
     ASSERT_TRUE(edit(RunModalMultipleFinishingDialog, R"(
         expect KPDE 1001 item "Center Staple" absent

@@ -1,3 +1,4 @@
+#include "finishing/booklet_creation_dialog.h"
 #include "finishing/finishing_fixture.h"
 #include "finishing/template_dialog.h"
 
@@ -213,6 +214,37 @@ TEST_F(SingleChoice, HelpOpensTheDialogsPageExceptForTheCenterStaple)
                      "press Help\nexpect text 'two staples along one edge'\nclose\ncancel"));
     EXPECT_TRUE(
         edit(RunModalCenterStapleFinishingDialog, "press Help\nexpect window 'Center Staple'\ncancel"));
+}
+
+TEST_F(SingleChoice, EachDialogsHelpShowsItsOwnPage)
+{
+    setPaper("na-letter");
+    const auto booklet = [](const Bundle& plugIn, FinishingSettings& finishing) {
+        BookletCreationParams params;
+        RunModalBookletCreationDialog(plugIn, params, finishing, Menu::create());
+    };
+    const auto bookletOptions = [](const Bundle& plugIn, FinishingSettings&) {
+        BookletCreationParams params;
+        RunModalBookletOptionsDialog(plugIn, params);
+    };
+    const std::pair<std::function<void(const Bundle&, FinishingSettings&)>, const char*> cases[] = {
+        {RunModal1StapleFinishingDialog, "one staple in a corner"},
+        {HolePunchDialog(4), "Punches each sheet along one edge"},
+        {RunModalBindFinishingDialog, "Binds each set along one edge"},
+        {RunModalFoldFinishingDialog, "Folds the printed sheets"},
+        {RunModalAdvancedFoldFinishingDialog, "Folds the printed sheets"},
+        {RunModalZFoldFinishingDialog, "in a zigzag to half its size"},
+        {RunModalCustomFinishingDialog, "set up under a name at the printer"},
+        {RunModalCoilPunchFinishingDialog, "a row of holes for a coil binding"},
+        {RunModalSquareFoldDialog, "Presses the spine of a folded booklet"},
+        {RunModalTrimOutsideEdgeDialog, "Cuts the open edge of a folded booklet"},
+        {RunModalMultipleFinishingDialog, "Combines a staple, a hole punch"},
+        {RunModalOffsetFinishingDialog, "Staggers the output in the tray"},
+        {booklet, "Arranges the pages two to a side"},
+        {bookletOptions, "Arranges the pages two to a side"},
+    };
+    for (const auto& [dialog, page] : cases)
+        EXPECT_TRUE(edit(dialog, Format("press Help\nexpect text '%s'\nclose\ncancel", page))) << page;
 }
 
 } // namespace
