@@ -85,6 +85,7 @@ TEST_F(WatermarkEditorTest, PositionsFollowTheUnitsAndStayOnThePage)
         expect KPDE 6026 is 1.0
         click KPDE 6024
         expect KPDE 6022 is 0.0
+        expect KPDE 6026 is 0.0
         type KPDE 6026 5.5
         choose KPDE 6028 Millimeters
         expect KPDE 6026 is 139
