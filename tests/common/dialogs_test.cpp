@@ -2,6 +2,7 @@
 #include "common/custom_value_dialog.h"
 #include "common/display_help.h"
 #include "common/sample_window.h"
+#include "platform/files.h"
 #include "platform/help.h"
 #include "platform/property_list.h"
 #include "support/plugin_fixture.h"
@@ -89,8 +90,25 @@ TEST_F(DialogsTest, AboutShowsTheModelAndVersionUntilItIsClosed)
             %@
             expect closed)",
                                         shown, version, closing);
+        testing::internal::CaptureStderr();
         EXPECT_TRUE(play(scenario, [&] { RunModalAboutDialog(bundle); }));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(
+            said.find("ERROR: Could not find kPMMakeAndModelNameKey in PMTicket\t. File:About\t Line:") !=
+                std::string::npos,
+            !makeAndModel.string())
+            << said;
     }
+}
+
+TEST_F(DialogsTest, AboutWithoutAVersionKeepsTheTextOfTheNib)
+{
+    home.write("Contents/Info.plist", PropertyListXML(Dictionary{{"CFBundleVersion", "1"}}));
+    for (const QString file : {"Resources/NewAboutPanel.nib/About.ui", "Resources/Localizable.strings"})
+        home.write("Contents/" + file, ReadFile(bundle.path() + "/Contents/" + file).value());
+    const Bundle unversioned = Bundle::open(home.path());
+    EXPECT_TRUE(play("expect Kshl 502 lacks Version\npress Close\nexpect closed",
+                     [&] { RunModalAboutDialog(unversioned); }));
 }
 
 } // namespace

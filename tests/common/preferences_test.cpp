@@ -19,14 +19,35 @@ struct Folder {
     const char* path;
     Dictionary (*read)();
     bool (*write)(const Dictionary&);
+    /// How a file that cannot be parsed, and a write that fails, are reported; empty when they are not.
+    const char* parseReport;
+    const char* writeReport;
 };
 
 constexpr Folder kFolders[] = {
     {"config/", [] { return CopyUserPreferences(kFile).value(); },
-     [](const Dictionary& contents) { return WriteUserPreferences(kFile, contents); }},
+     [](const Dictionary& contents) { return WriteUserPreferences(kFile, contents); }, "",
+     "WriteUserPreferences() failed ("},
     {"data/Corvane/", [] { return CopyXMLData(kFile).value_or(Dictionary()); },
-     [](const Dictionary& contents) { return !WriteXMLData(kFile, contents); }},
+     [](const Dictionary& contents) { return !WriteXMLData(kFile, contents); },
+     "CopyXMLData()::CFPropertyListCreateFromXMLData() error: ", ""},
 };
+
+/// Runs the action and checks what it wrote to standard error: one line that begins so, or nothing.
+template <class Action>
+auto Reported(const char* report, Action action)
+{
+    testing::internal::CaptureStderr();
+    const auto result = action();
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (*report) {
+        EXPECT_THAT(said, testing::StartsWith(report));
+        EXPECT_THAT(said, testing::EndsWith("\n"));
+    } else {
+        EXPECT_EQ(said, "");
+    }
+    return result;
+}
 
 /// While it lives, no file can grow beyond a few lines.
 class FullDisk {
@@ -55,10 +76,10 @@ TEST(Preferences, AFullDiskLeavesTheOldFileWhole)
     const Dictionary old{{"name", "old"}};
     for (const Folder& folder : kFolders) {
         ASSERT_TRUE(folder.write(old));
-        const bool written = [&] {
+        const bool written = Reported(folder.writeReport, [&] {
             const FullDisk full;
             return folder.write({{"name", QString(5000, 'x')}});
-        }();
+        });
         EXPECT_FALSE(written);
         EXPECT_EQ(folder.read(), old);
         EXPECT_EQ(QDir(home.path(folder.path)).entryList(QDir::Files | QDir::Hidden), QStringList{kFile});
@@ -68,10 +89,12 @@ TEST(Preferences, AFullDiskLeavesTheOldFileWhole)
 TEST(Preferences, ADamagedFileReadsAsEmptyAndIsKeptBesideTheNewOne)
 {
     for (const Folder& folder : kFolders) {
-        for (const QByteArray& damaged : {QByteArray("<plist><dict><key>cut o"), PropertyListXML(Array{1})}) {
+        for (const auto& [damaged, report] :
+             {std::pair(QByteArray("<plist><dict><key>cut o"), folder.parseReport),
+              {PropertyListXML(Array{1}), ""}}) {
             const TemporaryHome home;
             const QString path = home.write(folder.path + QString(kFile), damaged);
-            EXPECT_EQ(folder.read(), Dictionary());
+            EXPECT_EQ(Reported(report, folder.read), Dictionary());
             EXPECT_EQ(ReadFile(path), damaged);
 
             EXPECT_TRUE(folder.write({{"write", 1}}));

@@ -126,7 +126,9 @@ TEST_F(WatermarkStoreTest, AListViewShowsTheNames)
 TEST_F(WatermarkStoreTest, AFailedWriteIsReported)
 {
     home.write("data/Corvane", "a file in the folder's place");
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(saveWatermarkData(kWatermarkFile, {.textString = "Draft"}));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "saveWatermarkData: Error 2 writing data to file\n");
     EXPECT_FALSE(saveWatermarkList(kWatermarkFile, {"Draft"}));
 }
 

@@ -201,11 +201,18 @@ TEST_F(PanteoTest, AsksANetworkPrinterForItsPapersWhileItIsOpen)
         EXPECT_EQ(recording.queryState, QueryState::Idle);
     }
     plugIn->open();
-    recording.printerPapers = std::vector<Stock>(2);
-    for (const auto& [state, listed] : {std::pair(QueryState::Failed, 0), {QueryState::Done, 2}}) {
+    // Only a query that brought papers changes the list, and always in place.
+    const void* list = recording.printerList();
+    const std::tuple<QueryState, std::optional<int>, int> events[] = {
+        {QueryState::Failed, 2, 0},          {QueryState::Done, 2, 2}, {QueryState::Failed, 3, 2},
+        {QueryState::Done, std::nullopt, 2}, {QueryState::Done, 1, 1},
+    };
+    for (const auto& [state, papers, listed] : events) {
         recording.queryState = state;
+        recording.printerPapers = papers ? std::optional(std::vector<Stock>(*papers)) : std::nullopt;
         EXPECT_EQ(Send(window, CustomEvent{kQueryEndedEvent}), noErr);
         EXPECT_EQ(recording.countListedPapers(), listed);
+        EXPECT_EQ(recording.printerList(), list);
     }
 }
 

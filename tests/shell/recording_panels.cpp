@@ -10,7 +10,8 @@ Recording gRecording{
     .currentSession = GetCurrentPrintSession,
     .queryState = gPrinterStockBiDiStatus,
     .printerPapers = gPrinterStockListParams,
-    .countListedPapers = [] { return static_cast<int>(PrinterStockLibraryList().stockList().size()); }};
+    .countListedPapers = [] { return static_cast<int>(PrinterStockLibraryList().stockList().size()); },
+    .printerList = []() -> const void* { return &PrinterStockLibraryList(); }};
 
 template <char Name>
 class RecordingPanel : public Panel {

@@ -18,6 +18,8 @@ struct Recording {
     QueryState& queryState;
     std::optional<std::vector<Stock>>& printerPapers;
     int (*countListedPapers)();
+    /// The printer's named-paper list, which is only ever refilled.
+    const void* (*printerList)();
 };
 
 /// Every panel writes its name under this key.
