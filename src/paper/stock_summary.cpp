@@ -75,10 +75,10 @@ QString StockTypeTextWithModulus(const Bundle& bundle, const Stock& stock)
         return WithModulus(stock.customType(), stock.modulus());
     if (type == kStockTypePrecutTab)
         return WithModulus(StockTypeText(bundle, stock), stock.modulus());
-    if ((type == kStockTypeTabStock || type == kStockTypeHeavyTabStock) && stock.modulus() > 0) {
-        const auto text = PPDTextForTicketValue(ppd_keywords::MediaType, type);
-        return text ? WithModulus(*text, stock.modulus()) : QString();
-    }
+    // The number of tabs is shown even where the printer has no name for the type.
+    if ((type == kStockTypeTabStock || type == kStockTypeHeavyTabStock) && stock.modulus() > 0)
+        return WithModulus(PPDTextForTicketValue(ppd_keywords::MediaType, type).value_or(QString()),
+                           stock.modulus());
     return StockTypeText(bundle, stock);
 }
 

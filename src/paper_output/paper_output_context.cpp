@@ -140,6 +140,15 @@ void WritePads(const Ticket::Writer& out, const PaperOutputContext& context)
     out.set(keys::PMCopyCollate, false);
 }
 
+bool HasSpecialPages(const Ticket& ticket)
+{
+    for (const char* key : {keys::ExceptionList, keys::InsertList, keys::FrontCover, keys::BackCover}) {
+        if (const auto pages = ticket[key].array())
+            return !pages->isEmpty();
+    }
+    return false;
+}
+
 } // namespace
 
 PaperOutputContext::PaperOutputContext()
@@ -174,7 +183,7 @@ void ReadPaperOutput(const Ticket& ticket, PaperOutputContext& context)
     // The next write would do so, and the pop-up must not show anything else until then.
     FollowSystemDuplex(ticket, context);
     ReadFinishing(ticket, context);
-    if (HasSpecialPages(ticket))
+    if (!PadsAllowed(ticket))
         context.pads.enabled = false;
 }
 
@@ -192,13 +201,9 @@ void WritePaperOutput(Ticket& ticket, const PaperOutputContext& context)
     WritePads(out, context);
 }
 
-bool HasSpecialPages(const Ticket& ticket)
+bool PadsAllowed(const Ticket& ticket)
 {
-    for (const char* key : {keys::ExceptionList, keys::InsertList, keys::FrontCover, keys::BackCover}) {
-        if (const auto pages = ticket[key].array())
-            return !pages->isEmpty();
-    }
-    return false;
+    return !HasSpecialPages(ticket) && !HasBookletLayout(ticket);
 }
 
 } // namespace corvane

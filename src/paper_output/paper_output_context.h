@@ -61,7 +61,8 @@ void FollowSystemDuplex(const Ticket& ticket, PaperOutputContext& context);
 void ReadPaperOutput(const Ticket& ticket, PaperOutputContext& context);
 void WritePaperOutput(Ticket& ticket, const PaperOutputContext& context);
 
-/// The first of the special-page items that is an array decides; covers are dictionaries and so do not count.
-bool HasSpecialPages(const Ticket& ticket);
+/// A job is printed as pads only without special pages and without a booklet layout. Of the special-page
+/// items the first that is an array decides; covers are dictionaries and so do not count.
+bool PadsAllowed(const Ticket& ticket);
 
 } // namespace corvane

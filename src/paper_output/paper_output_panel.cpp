@@ -159,7 +159,7 @@ private:
 
     void enableFinishingItems(const Ticket& ticket) const
     {
-        EnablePadsItem(finishingMenu(), !HasSpecialPages(ticket));
+        EnablePadsItem(finishingMenu(), PadsAllowed(ticket));
         if (const auto booklet = ticket[keys::BookletLayout].boolean())
             EnableStapleItems(finishingMenu(), !*booklet);
     }

@@ -4,6 +4,7 @@
 #include "common/ppd.h"
 #include "common/setting_maps.h"
 #include "paper/stock_picture.h"
+#include "platform/files.h"
 #include "platform/window.h"
 #include "support/plugin_fixture.h"
 
@@ -49,6 +50,15 @@ TEST_F(StockSummaryTest, WordsEachKindOfValue)
     };
     for (const auto& [stock, summary] : cases)
         EXPECT_EQ(GenerateStockSummary(bundle, JobContext::Page, stock, ", "), summary);
+}
+
+TEST_F(StockSummaryTest, CountsTheTabsWhereThePrinterHasNoNameForTheirType)
+{
+    QByteArray ppd = ReadFile(session.currentPrinter.ppdPath).value();
+    ppd.replace("*MediaType HeavyTabStock/Heavy Tab Stock:", "*MediaType Unrelated/Unrelated:");
+    useOptions({"--ppd", home.write("unnamed-tabs.ppd", ppd)});
+    EXPECT_EQ(GenerateStockSummary(bundle, JobContext::Page, WithModulus(kStockTypeHeavyTabStock, 3), ", "),
+              "Type:  (3)");
 }
 
 TEST_F(StockSummaryTest, OfTheSourcesOnlyTheInserterIsNamed)

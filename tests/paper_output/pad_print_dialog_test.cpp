@@ -90,6 +90,8 @@ TEST_F(PadPrintDialogTest, ACountLeftToThePrinterIsOne)
         choose PADS 1008 Disabled
         choose PADS 1008 Enabled
         expect PADS 1001 disabled
+        expect PADS 1003 disabled
+        expect PADS 1004 disabled
         ok
         expect alert 25
         ok

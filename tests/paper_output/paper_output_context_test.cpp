@@ -247,7 +247,22 @@ TEST_F(PaperOutputTicket, ABookletIsTwoSidedAndDecidesThePaperSize)
     EXPECT_EQ(member(keys::PPDDictionary, "Duplex"), Value());
 }
 
-TEST_F(PaperOutputTicket, OnlyTheFirstListOfSpecialPagesCanSwitchPadsOff)
+TEST_F(PaperOutputTicket, PadsThatAreTurnedOffLeaveTheirItemsBehind)
+{
+    context.pads = {.pagesPerPad = 50, .numberOfPads = 3, .enabled = true, .backCover = "No Back Cover"};
+    write();
+    expectItems({{"NoOfPads", 3}, {"PagesPerPads", 50}, {"PadBackCover", "No Back Cover"}});
+    EXPECT_EQ(ticket()[keys::PMCopyCollate], false);
+    EXPECT_EQ(member(keys::JobType, "PadEnable"), true);
+
+    context.pads.enabled = false;
+    context.pads.numberOfPads = 4;
+    write();
+    EXPECT_EQ(member(keys::JobType, "PadEnable"), false);
+    expectItems({{"NoOfPads", 3}});
+}
+
+TEST_F(PaperOutputTicket, OnlyTheFirstListOfSpecialPagesOrABookletCanSwitchPadsOff)
 {
     const Array pages{Dictionary()};
     const std::pair<Dictionary, bool> cases[] = {
@@ -256,6 +271,8 @@ TEST_F(PaperOutputTicket, OnlyTheFirstListOfSpecialPagesCanSwitchPadsOff)
         {{{keys::InsertList, pages}}, false},
         {{{keys::ExceptionList, Array()}, {keys::InsertList, pages}}, true},
         {{{keys::FrontCover, Dictionary{{"StartPage", 1}}}}, true},
+        {{{keys::BookletLayout, true}}, false},
+        {{{keys::BookletLayout, false}}, true},
     };
     for (const auto& [items, padsStay] : cases) {
         context.pads.enabled = true;
