@@ -250,6 +250,58 @@ TEST_F(ExceptionsDialogTest, RemembersATypedCurveOnlyOnOK)
     EXPECT_EQ(history(), QStringList{"Cool"});
 }
 
+TEST_F(ExceptionsDialogTest, EachRangeTypedGetsTheSameSettingsAndAnEmptyCurveChangesNone)
+{
+    const std::pair<const char*, std::optional<QString>> cases[] = {
+        {"type KPDE 5187 \"\"", "Warm"},
+        {"choose KPDE 5187 PrinterDefault", std::nullopt},
+    };
+    for (const auto& [curve, kept] : cases) {
+        ASSERT_TRUE(
+            edit(Format("type KPDE 5100 \"2-4, 10\"\n choose KPDE 5000 ImageOptions\n %@\n ok", curve)));
+        ASSERT_EQ(ranges.size(), 2u) << curve;
+        EXPECT_EQ(ranges[0].colorOptions().trc(), kept) << curve;
+        EXPECT_EQ(ranges[1].startPage(), 10);
+        EXPECT_EQ(ranges[1].endPage(), 10);
+        ExceptionPage first = ranges[1];
+        first.setStartPage(2);
+        first.setEndPage(4);
+        EXPECT_EQ(ranges[0], first) << curve;
+    }
+}
+
+TEST_F(ExceptionsDialogTest, TheColorSetupOfARangeOffersTheJobsSettingOnEveryTab)
+{
+    ASSERT_TRUE(edit(R"(
+        choose KPDE 5000 ImageOptions
+        click KPDE 5164
+        expect KPDE 25012 is 5
+        expect KPDE 25037 is UseJobSetting
+        click KPDE 25037
+        type KPDE 25032 -40
+        choose KPDE 25000 "Color Options"
+        expect KPDE 25071 is UseJobSetting
+        choose KPDE 25091 On
+        choose KPDE 25000 "Source Color"
+        expect KPDE 25111 is UseJobSetting
+        choose KPDE 25119 Custom...
+        type KPDE 123456 "Dot gain"
+        ok
+        choose KPDE 25000 OutputColor
+        expect KPDE 25131 is UseJobSetting
+        choose KPDE 25131 "System Specified"
+        ok
+        expect KPDE 5161 is "Lightness: 5\nSaturation: -40\nBlack Overprint: On\nGray Images: Dot gain\nDestination Profile: System Specified"
+        ok)"));
+    ASSERT_EQ(ranges.size(), 1u);
+    EXPECT_EQ(ranges[0].colorOptions().asTicket(), Dictionary({{"FCLightness", 5},
+                                                               {"FCSaturation", -40},
+                                                               {"FCBlackOverprint", 1},
+                                                               {"FCTRC", "Warm"},
+                                                               {"GrayImagesProfile", "Dot gain"},
+                                                               {"DestinationProfile", 1}}));
+}
+
 TEST_F(ExceptionsDialogTest, HelpFollowsTheTab)
 {
     ASSERT_TRUE(edit(R"(

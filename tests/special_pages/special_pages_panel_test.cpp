@@ -5,9 +5,11 @@
 #include "platform/events.h"
 #include "platform/list_view.h"
 #include "platform/window.h"
+#include "support/dialog_fixture.h"
 #include "support/plugin_fixture.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 
 namespace corvane {
 namespace {
@@ -100,6 +102,62 @@ TEST_F(SpecialPagesPanelTest, ReloadsThousandsOfExceptionsQuicklyAndDropsTheSele
     EXPECT_LT(timer.elapsed(), 5000);
     EXPECT_EQ(list().rows().size(), 5001u);
     EXPECT_TRUE(list().selection().empty());
+}
+
+/// Every range has a paper and image settings of its own, so that each row has a long summary to make.
+Array ThousandsOfExceptions(int count)
+{
+    Array ranges;
+    for (int range = 0; range < count; ++range) {
+        const int page = 2 * range + 1;
+        ranges.append(
+            Dictionary{{"StartPage", page},
+                       {"EndPage", page + range % 2},
+                       {"SidesImaged", 1 + range % 3},
+                       {"HalftoneScreen", 14},
+                       {"FullColorOptionsPage", Dictionary{{"FCLightness", range % 100}, {"FCTRC", "Warm"}}},
+                       {keys::ImageShiftOptionsPage, Dictionary{{"Option", 3}, {"X1", range}}},
+                       {"Stock", Dictionary{{"Size", 4},
+                                            {"Color", 1 + range % 9},
+                                            {"Weight", 60 + range % 240},
+                                            {"Description", Format("Card %d", range)}}}});
+    }
+    return ranges;
+}
+
+using ManyExceptions = WholeDialogTest;
+
+TEST_F(ManyExceptions, AreListedAndScrolledWithoutAWait)
+{
+    options << "--times";
+    ASSERT_TRUE(drive(R"~(
+        panel SpecialPagesTitle
+        expect KPDE 1000 rows 5000
+        row KPDE 1000 9999-10000
+        row KPDE 1000 5001 extend
+        expect KPDE 1000 selected 2
+        key Home
+        key End
+        row KPDE 1000 1
+        panel ImageOptions
+        panel SpecialPagesTitle
+        expect KPDE 1000 shows "9999-10000 | Exception | 2-Sided; A4 (210 x 297 mm)"
+        expect KPDE 1000 shows "Description: Card 4999; Image Shift: Mirror X"
+        ok)~",
+                      {{keys::ExceptionList, ThousandsOfExceptions(5000)}}));
+    EXPECT_EQ(printed[keys::ExceptionList].array().value_or(Array()).size(), 5000);
+
+    // Each step takes some tens of milliseconds here and showing the dialog a few hundred; the limits leave
+    // room for a busy machine and sanitizers, but not for work that grows with the square of the list.
+    static const QRegularExpression kTime(R"(^(\d+) ([\d.]+)$)", QRegularExpression::MultilineOption);
+    int steps = 0;
+    for (const QRegularExpressionMatch& time : kTime.globalMatch(QString::fromUtf8(log))) {
+        const bool showing = time.captured(1) == "0";
+        EXPECT_LT(time.captured(2).toDouble(), showing ? 3000 : 1000)
+            << "line " << time.captured(1).toStdString();
+        ++steps;
+    }
+    EXPECT_GE(steps, 9);
 }
 
 } // namespace
