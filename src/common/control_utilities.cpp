@@ -28,7 +28,7 @@ void selectItemOfTabControl(const Control& tabControl, int item, std::span<const
 Control FindNear(const Control& control, int id)
 {
     for (Control pane = control; pane; pane = pane.parent()) {
-        if (const Control found = pane[{control.id().signature, id}])
+        if (Control found = pane[{control.id().signature, id}])
             return found;
     }
     return {};

@@ -27,7 +27,7 @@ constexpr QSize kSmallestPane{540, 400};
 template <class Widget>
 Control Add(const Control& parent, const QRect& frame, const QString& text = {}, ControlID id = {})
 {
-    const Control control = Adopt(new Widget(As(parent)));
+    Control control = Adopt(new Widget(As(parent)));
     control.setFrame(frame);
     control.setText(text);
     if (id.signature)

@@ -32,7 +32,8 @@ struct ControlProperty {
     FourCC creator;
     FourCC tag;
 
-    constexpr auto operator<=>(const ControlProperty&) const = default;
+    constexpr auto operator<=>(const ControlProperty&) const =
+        default; // NOLINT(modernize-use-nullptr): a false alarm of the checker
 };
 
 /// A cheap handle that may be empty, and becomes so when its control goes. Using an empty one does nothing,

@@ -26,8 +26,9 @@ OSStatus detail::Dispatch(const Control& target, EventKind kind, void* event)
     for (Control stop = target; stop; stop = stop.parent()) {
         // A copy, because a handler may install or remove handlers, or dispose of the control.
         const auto handlers = StateOf(stop.widget()).handlers;
-        for (auto handler = handlers.rbegin(); handler != handlers.rend(); ++handler) {
-            const auto function = handler->kind == kind ? handler->function.lock() : nullptr;
+        for (std::size_t index = handlers.size(); index-- > 0;) {
+            const auto& handler = handlers[index];
+            const auto function = handler.kind == kind ? handler.function.lock() : nullptr;
             const OSStatus status = function ? (*function)(event) : eventNotHandledErr;
             if (status != eventNotHandledErr)
                 return status;

@@ -39,7 +39,8 @@ public:
     constexpr std::int32_t toInt() const { return static_cast<std::int32_t>(code_); }
 
     constexpr explicit operator bool() const { return code_ != 0; }
-    constexpr auto operator<=>(const FourCC&) const = default;
+    constexpr auto
+    operator<=>(const FourCC&) const = default; // NOLINT(modernize-use-nullptr): a false alarm of the checker
 
 private:
     std::uint32_t code_ = 0;

@@ -13,7 +13,8 @@ struct SystemVersion {
     int minorVersion = 0;
     int bugFix = 0;
 
-    auto operator<=>(const SystemVersion&) const = default;
+    auto operator<=>(const SystemVersion&) const =
+        default; // NOLINT(modernize-use-nullptr): a false alarm of the checker
 };
 
 /// A current version, unless a test has set another.
