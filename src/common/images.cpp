@@ -24,10 +24,19 @@ QImage AtHighDensity(QImage image)
     return image;
 }
 
+/// The reader goes by the file's ending: to look at its contents the toolkit would load every image plug-in that it
+/// has, which takes longer than reading the picture.
+void ReadByEnding(QImageReader& reader)
+{
+    reader.setFormat(QFileInfo(reader.fileName()).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+}
+
 /// An icon family holds its picture at the natural size and at twice that.
 QImage ReadIconFamily(const QString& path, bool highDensity)
 {
     QImageReader reader(path);
+    ReadByEnding(reader);
     std::vector<QImage> sizes;
     for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i)
         sizes.push_back(reader.read());
@@ -37,11 +46,10 @@ QImage ReadIconFamily(const QString& path, bool highDensity)
     return highDensity && larger.width() > smaller.width() ? AtHighDensity(larger) : smaller;
 }
 
-/// Goes by the file's ending: to look at its contents the toolkit would load every image plug-in that it has.
 QImage ReadImage(const QString& path)
 {
-    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
-    reader.setAutoDetectImageFormat(false);
+    QImageReader reader(path);
+    ReadByEnding(reader);
     return reader.read();
 }
 
