@@ -97,9 +97,9 @@ const char* StatusIcon(EntryStatus status)
     }
 }
 
-int CompareTexts(const QString& one, const QString& other)
+int CompareTexts(const Attribute& one, const Attribute& other)
 {
-    return one.compare(other, Qt::CaseInsensitive);
+    return one.sortText.compare(other.sortText);
 }
 
 } // namespace
@@ -107,8 +107,11 @@ int CompareTexts(const QString& one, const QString& other)
 PaperRow::PaperRow(const Bundle& bundle, QString uuid, const StockLibrary& entry)
     : uuid_(std::move(uuid)), entry_(entry)
 {
-    std::ranges::transform(kPaperColumns, attributes_.begin(),
-                           [&](const PaperColumn& column) { return AttributeOf(bundle, entry, column.id); });
+    std::ranges::transform(kPaperColumns, attributes_.begin(), [&](const PaperColumn& column) {
+        Attribute attribute = AttributeOf(bundle, entry, column.id);
+        attribute.sortText = attribute.text.toCaseFolded();
+        return attribute;
+    });
 }
 
 bool PaperRow::matches(const QString& search) const
@@ -152,12 +155,12 @@ bool StockLibraryListItemCompareCallback(const PaperRow& one, const PaperRow& ot
     if (first.rank != second.rank)
         return first.rank < second.rank;
     if (column == columns::Description || column == columns::Comment)
-        return CompareTexts(first.text, second.text) < 0;
+        return CompareTexts(first, second) < 0;
     if (column == columns::Color || column == columns::Type || column == columns::CoatingType) {
-        if (const int order = CompareTexts(first.text, second.text))
+        if (const int order = CompareTexts(first, second))
             return order < 0;
     }
-    return CompareTexts(one.entry().stock().customName(), other.entry().stock().customName()) < 0;
+    return CompareTexts(one.attribute(columns::Name), other.attribute(columns::Name)) < 0;
 }
 
 } // namespace corvane

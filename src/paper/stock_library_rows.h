@@ -53,6 +53,8 @@ public:
         QString text;
         /// Compared before any text.
         std::pair<int, int> rank;
+        /// The text with its case folded once, so that a comparison need not fold it again.
+        QString sortText;
     };
 
     PaperRow(const Bundle& bundle, QString uuid, const StockLibrary& entry);
