@@ -7,10 +7,17 @@
 #include "platform/widgets/list_widget.h"
 #include "platform/widgets/simple_widgets.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabBar>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -72,6 +79,29 @@ QSize NeededSize(const Control& control, const std::vector<Bundle>& bundles)
     return {};
 }
 
+bool TakesTabFocus(const QWidget& widget)
+{
+    return widget.focusPolicy() & Qt::TabFocus;
+}
+
+/// Whether a control that the user can change takes no focus from the Tab key. Of a set of radio buttons one
+/// is a stop, and the arrow keys lead to the others.
+bool IsUnreachableByKeyboard(const QWidget& widget)
+{
+    if (const auto* radio = qobject_cast<const QRadioButton*>(&widget); radio && radio->autoExclusive()) {
+        const auto set = radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+        return radio->isEnabled() && std::ranges::none_of(set, [](const QRadioButton* one) {
+                   return one->isEnabled() && TakesTabFocus(*one);
+               });
+    }
+    const bool takesInput =
+        qobject_cast<const QAbstractButton*>(&widget) || qobject_cast<const QComboBox*>(&widget) ||
+        qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QAbstractSpinBox*>(&widget) ||
+        qobject_cast<const QAbstractSlider*>(&widget) || qobject_cast<const QAbstractItemView*>(&widget) ||
+        qobject_cast<const QPlainTextEdit*>(&widget) || qobject_cast<const QTextEdit*>(&widget);
+    return takesInput && widget.isEnabled() && !TakesTabFocus(widget);
+}
+
 QString Describe(const Control& control)
 {
     const QRect frame = control.frame();
@@ -91,6 +121,9 @@ public:
         if (const QSize needed = NeededSize(control, bundles_); size.expandedTo(needed) != size)
             faults_ +=
                 Format("%@ is cut off: it needs %d x %d", Describe(control), needed.width(), needed.height());
+
+        if (IsUnreachableByKeyboard(*As(control)))
+            faults_ += Describe(control) + " cannot be reached with Tab";
 
         const std::vector<Control> children = control.children();
         if (children.empty())

@@ -70,6 +70,10 @@ TEST_F(DriverTest, FailsOnAWindowThatLooksWrong)
     expectFailure("", "is outside");
     control(1).setFrame(usual);
 
+    As(control(1))->setFocusPolicy(Qt::ClickFocus);
+    expectFailure("", "cannot be reached with Tab");
+    As(control(1))->setFocusPolicy(Qt::StrongFocus);
+
     hooks["alert"] = [] { RunAlert({.explanation = kStringNotFound}); };
     expectFailure("call alert", "the alert shows STRING NOT FOUND");
     hooks["menu"] = [&] { control(3).menu().append({kStringNotFound}); };
