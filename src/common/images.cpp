@@ -24,8 +24,8 @@ QImage AtHighDensity(QImage image)
     return image;
 }
 
-/// The reader goes by the file's ending: to look at its contents the toolkit would load every image plug-in that it
-/// has, which takes longer than reading the picture.
+/// The reader goes by the file's ending: to look at its contents the toolkit would load every image plug-in
+/// that it has, which takes longer than reading the picture.
 void ReadByEnding(QImageReader& reader)
 {
     reader.setFormat(QFileInfo(reader.fileName()).suffix().toLatin1());

@@ -143,34 +143,64 @@ Array ArrayOf(const QStringList& strings)
     return {strings.begin(), strings.end()};
 }
 
-QString Describe(const Value& value)
+namespace {
+
+/// Appends to one text, since a long list would otherwise be put together from many small ones.
+void AppendDescription(const Value& value, QString& text)
 {
-    QStringList members;
     switch (value.type()) {
     case Value::Type::Absent:
-        break;
+        text += QLatin1String("absent");
+        return;
     case Value::Type::Boolean:
-        return value.boolean() == true ? "true" : "false";
+        text += value.boolean() == true ? QLatin1String("true") : QLatin1String("false");
+        return;
     case Value::Type::Integer:
-        return QString::number(value.integer64().value_or(0));
+        text += QString::number(value.integer64().value_or(0));
+        return;
     case Value::Type::Real:
-        return QString::number(value.real().value_or(0));
+        text += QString::number(value.real().value_or(0));
+        return;
     case Value::Type::String:
-        return value.string().value_or(QString());
+        text += value.string().value_or(QString());
+        return;
     case Value::Type::Data:
-        return '<' + QString::fromLatin1(value.data().value_or(QByteArray()).toHex()) + '>';
+        text += '<' + QString::fromLatin1(value.data().value_or(QByteArray()).toHex()) + '>';
+        return;
     case Value::Type::Date:
-        return value.date().value_or(QDateTime()).toUTC().toString(Qt::ISODate);
-    case Value::Type::Array:
-        for (const Value& element : value.array().value_or(Array()))
-            members += Describe(element);
-        return '(' + members.join(", ") + ')';
-    case Value::Type::Dictionary:
-        for (const auto& [key, member] : value.dictionary().value_or(Dictionary()))
-            members += key + " = " + Describe(member);
-        return '{' + members.join("; ") + '}';
+        text += value.date().value_or(QDateTime()).toUTC().toString(Qt::ISODate);
+        return;
+    case Value::Type::Array: {
+        text += '(';
+        const char* separator = "";
+        for (const Value& element : value.array().value_or(Array())) {
+            text += QLatin1String(std::exchange(separator, ", "));
+            AppendDescription(element, text);
+        }
+        text += ')';
+        return;
     }
-    return "absent";
+    case Value::Type::Dictionary: {
+        text += '{';
+        const char* separator = "";
+        for (const auto& [key, member] : value.dictionary().value_or(Dictionary())) {
+            text += QLatin1String(std::exchange(separator, "; "));
+            text += key + QLatin1String(" = ");
+            AppendDescription(member, text);
+        }
+        text += '}';
+        return;
+    }
+    }
+}
+
+} // namespace
+
+QString Describe(const Value& value)
+{
+    QString text;
+    AppendDescription(value, text);
+    return text;
 }
 
 } // namespace corvane
