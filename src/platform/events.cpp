@@ -24,8 +24,11 @@ EventHandlers& EventHandlers::operator+=(EventHandlers more)
 OSStatus detail::Dispatch(const Control& target, EventKind kind, void* event)
 {
     for (Control stop = target; stop; stop = stop.parent()) {
+        const ControlState* state = FindState(stop.widget());
+        if (!state)
+            continue;
         // A copy, because a handler may install or remove handlers, or dispose of the control.
-        const auto handlers = StateOf(stop.widget()).handlers;
+        const auto handlers = state->handlers;
         for (std::size_t index = handlers.size(); index-- > 0;) {
             const auto& handler = handlers[index];
             const auto function = handler.kind == kind ? handler.function.lock() : nullptr;

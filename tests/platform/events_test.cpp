@@ -2,6 +2,7 @@
 
 #include "common/sample_window.h"
 #include "common/user_input.h"
+#include "platform/widgets/control_state.h"
 
 namespace corvane {
 namespace {
@@ -97,6 +98,26 @@ TEST_F(EventsTest, NothingThatCodeSetsSendsOne)
         control.setText("text");
     }
     EXPECT_EQ(seen, QStringList());
+}
+
+/// Sends a hit as it goes, as a field sends the loss of its focus when its window is destroyed.
+class DyingWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+    ~DyingWidget() override { SendHit(Control(this)); }
+};
+
+TEST_F(EventsTest, AnEventThatTravelsWhileItsPanesGoLeavesNoStateOfThem)
+{
+    handlers += note(window, "window");
+    auto* pane = new QWidget(As(window));
+    auto* inner = new QWidget(pane);
+    new DyingWidget(inner);
+    delete pane;
+    EXPECT_EQ(seen, QStringList{"window"});
+    // Only the addresses are compared: a state that outlives its widget is handed on to the next one there.
+    EXPECT_FALSE(IsControl(pane));
+    EXPECT_FALSE(IsControl(inner));
 }
 
 } // namespace

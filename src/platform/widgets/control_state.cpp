@@ -63,6 +63,12 @@ ControlState& StateOf(QObject* widget)
     return entry->second;
 }
 
+const ControlState* FindState(const QObject* widget)
+{
+    const auto found = gStates.find(widget);
+    return found == gStates.end() ? nullptr : &found->second;
+}
+
 bool IsControl(const QObject* widget)
 {
     return gStates.contains(widget);

@@ -26,6 +26,11 @@ struct ControlState {
 /// Makes the widget a control if it is none yet. The state goes when the widget does.
 ControlState& StateOf(QObject* widget);
 
+/// Null for what is no control; unlike StateOf it makes none. An event that travels while a window is being
+/// destroyed meets panes whose `destroyed` has already been sent: made controls then, they would outlive
+/// their widgets and lend their state to the next widget at the same address.
+const ControlState* FindState(const QObject* widget);
+
 /// False for the toolkit's own inner widgets, such as scroll bars.
 bool IsControl(const QObject* widget);
 
