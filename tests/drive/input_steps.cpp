@@ -306,6 +306,8 @@ std::vector<Move> InputMoves(const QStringList& line, const Stage& stage)
     const auto count = words.all.size();
     if ((verb == "pane" || verb == "panel") && count == 1)
         return Choose(verb == "pane" ? kPaneChooser : kPanelPopup, {words.text(0)});
+    if (verb == "wander")
+        return WanderMoves(words.all, stage);
     if (verb == "choose" && count == 3)
         return Choose(words.control(), {words.text(2)});
     if (verb == "choose" && count == 4)

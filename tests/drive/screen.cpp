@@ -13,14 +13,10 @@
 
 namespace corvane {
 
-namespace {
-
 QString ObjectNameOf(ControlID id)
 {
     return Format("%@_%d", id.signature.toString(), id.id);
 }
-
-} // namespace
 
 QDialog* FrontWindow()
 {

@@ -17,6 +17,9 @@ QDialog& RequireFrontWindow();
 /// Throws StepError for words that are no signature and number.
 ControlID ParseControlID(const QString& signature, const QString& number);
 
+/// What the nib loader names the control's widget.
+QString ObjectNameOf(ControlID id);
+
 /// The front window's controls with that ID, hidden ones too.
 QWidgetList ControlsWithID(ControlID id);
 QWidget& VisibleControl(ControlID id);

@@ -24,6 +24,11 @@ using Move = std::function<Action()>;
 /// The moves of an input step; throws StepError for words that are no step. The stage must outlive them.
 std::vector<Move> InputMoves(const QStringList& line, const Stage& stage);
 
+/// The moves of `wander COUNT [FILE...]`: COUNT random actions, with the files as answers to a file chooser
+/// that opens and with $HOME for one that saves. The seed is logged, and taken from this variable when set.
+constexpr auto kWanderSeedVariable = "CORVANE_WANDER_SEED";
+std::vector<Move> WanderMoves(const QStringList& words, const Stage& stage);
+
 /// The same for the words after `expect`.
 Move ExpectationMove(const QStringList& words, const Stage& stage);
 
