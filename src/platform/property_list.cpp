@@ -66,7 +66,8 @@ Value ValueOfText(Element element, const QByteArray& text)
     }
     case Element::Date: {
         const QDateTime date = QDateTime::fromString(Decoded(text.trimmed()), Qt::ISODate);
-        return date.isValid() ? Value(date) : Value();
+        // A list holds whole seconds, so a finer date would not be written as it was read.
+        return date.isValid() ? Value(date.addMSecs(-date.time().msec())) : Value();
     }
     default:
         return {};

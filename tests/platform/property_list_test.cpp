@@ -84,6 +84,20 @@ TEST(PropertyList, KeepsCarriageReturnsAndDropsWhatXMLCannotCarry)
               Value(Dictionary{{"a\r\n😀", "a\r\n😀"}}));
 }
 
+TEST(PropertyList, ADateKeepsWholeSecondsAndIsWrittenAsItWasRead)
+{
+    const std::pair<QByteArray, QTime> cases[] = {
+        {"2024-02-29T23:59:58.750Z", {23, 59, 58}},
+        // Decimals of a minute.
+        {"2024-02-29T23:59,58Z", {23, 59, 34}},
+    };
+    for (const auto& [text, time] : cases) {
+        const Value date = ParsePropertyList("<plist><date>" + text + "</date></plist>");
+        EXPECT_EQ(date, QDateTime({2024, 2, 29}, time, Qt::UTC)) << text.data();
+        EXPECT_EQ(ParsePropertyList(PropertyListXML(date)), date) << text.data();
+    }
+}
+
 TEST(PropertyList, OneFaultSpoilsTheWholeListAndIsExplained)
 {
     const std::pair<QByteArray, QString> cases[] = {
