@@ -149,6 +149,24 @@ QString StockLibraryListGetHelpContentCallback(const Bundle& bundle, JobContext 
     return GenerateStockSummary(bundle, context, paper.entry().stock(), ", ");
 }
 
+void RankByName(std::vector<PaperRow>& papers)
+{
+    std::vector<PaperRow*> byName;
+    byName.reserve(papers.size());
+    std::ranges::transform(papers, std::back_inserter(byName), [](PaperRow& paper) { return &paper; });
+    const auto nameOf = [](const PaperRow* paper) -> const Attribute& {
+        return paper->attribute(columns::Name);
+    };
+    std::ranges::sort(byName, [&](const PaperRow* one, const PaperRow* other) {
+        return CompareTexts(nameOf(one), nameOf(other)) < 0;
+    });
+    for (std::size_t place = 0; place < byName.size(); ++place) {
+        const bool sameAsBefore =
+            place > 0 && CompareTexts(nameOf(byName[place - 1]), nameOf(byName[place])) == 0;
+        byName[place]->nameRank_ = sameAsBefore ? byName[place - 1]->nameRank_ : static_cast<int>(place) + 1;
+    }
+}
+
 bool StockLibraryListItemCompareCallback(const PaperRow& one, const PaperRow& other, FourCC column)
 {
     const Attribute &first = one.attribute(column), &second = other.attribute(column);
@@ -160,6 +178,8 @@ bool StockLibraryListItemCompareCallback(const PaperRow& one, const PaperRow& ot
         if (const int order = CompareTexts(first, second))
             return order < 0;
     }
+    if (one.nameRank() != other.nameRank())
+        return one.nameRank() < other.nameRank();
     return CompareTexts(one.attribute(columns::Name), other.attribute(columns::Name)) < 0;
 }
 
