@@ -91,6 +91,8 @@ DialogResult RunModalTemplateDialog(const Bundle& bundle, const FinishingTemplat
     auto choice = contents.choices.begin();
     for (const Control& radio : CreateFinishingDialog(dialog, contents))
         choices.add(radio, choice++->code);
+    // A dialog without a page of its own offers no Help button that does nothing.
+    dialog[kHelpButton].setVisible(!contents.helpPage.isEmpty());
     choices.select(code);
 
     const DialogResult result = dialog.run();

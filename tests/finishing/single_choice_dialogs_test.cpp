@@ -212,8 +212,7 @@ TEST_F(SingleChoice, HelpOpensTheDialogsPageExceptForTheCenterStaple)
 {
     EXPECT_TRUE(edit(RunModal2StaplesFinishingDialog,
                      "press Help\nexpect text 'two staples along one edge'\nclose\ncancel"));
-    EXPECT_TRUE(
-        edit(RunModalCenterStapleFinishingDialog, "press Help\nexpect window 'Center Staple'\ncancel"));
+    EXPECT_TRUE(edit(RunModalCenterStapleFinishingDialog, "expect Kshl 3 hidden\ncancel"));
 }
 
 TEST_F(SingleChoice, EachDialogsHelpShowsItsOwnPage)
