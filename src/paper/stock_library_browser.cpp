@@ -57,7 +57,7 @@ void StockLibraryBrowser::load(const StockLibraryList& list, const QString& also
     papers_.reserve(list.stockList().size());
     for (const auto& [uuid, entry] : list.stockList().asKeyValueRange())
         papers_.emplace_back(bundle_, uuid, entry);
-    RankByName(papers_);
+    RankTexts(papers_);
 
     view_.setRows(itemsWhere([&](const PaperRow& paper) {
         return paper.matches(search_) || selected.contains(paper.uuid()) || paper.uuid() == alsoShown;

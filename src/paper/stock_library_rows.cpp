@@ -4,6 +4,8 @@
 #include "common/setting_maps.h"
 #include "paper/stock_summary.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace corvane {
@@ -97,8 +99,17 @@ const char* StatusIcon(EntryStatus status)
     }
 }
 
+/// The columns whose texts decide an order: the name decides between equal values of every column.
+bool IsComparedByText(FourCC column)
+{
+    return column == columns::Name || column == columns::Color || column == columns::Type ||
+           column == columns::CoatingType || column == columns::Description || column == columns::Comment;
+}
+
 int CompareTexts(const Attribute& one, const Attribute& other)
 {
+    if (one.textRank && other.textRank)
+        return one.textRank - other.textRank;
     return one.sortText.compare(other.sortText);
 }
 
@@ -149,21 +160,21 @@ QString StockLibraryListGetHelpContentCallback(const Bundle& bundle, JobContext 
     return GenerateStockSummary(bundle, context, paper.entry().stock(), ", ");
 }
 
-void RankByName(std::vector<PaperRow>& papers)
+void RankTexts(std::vector<PaperRow>& papers)
 {
-    std::vector<PaperRow*> byName;
-    byName.reserve(papers.size());
-    std::ranges::transform(papers, std::back_inserter(byName), [](PaperRow& paper) { return &paper; });
-    const auto nameOf = [](const PaperRow* paper) -> const Attribute& {
-        return paper->attribute(columns::Name);
-    };
-    std::ranges::sort(byName, [&](const PaperRow* one, const PaperRow* other) {
-        return CompareTexts(nameOf(one), nameOf(other)) < 0;
-    });
-    for (std::size_t place = 0; place < byName.size(); ++place) {
-        const bool sameAsBefore =
-            place > 0 && CompareTexts(nameOf(byName[place - 1]), nameOf(byName[place])) == 0;
-        byName[place]->nameRank_ = sameAsBefore ? byName[place - 1]->nameRank_ : static_cast<int>(place) + 1;
+    for (std::size_t column = 0; column < kPaperColumns.size(); ++column) {
+        if (!IsComparedByText(kPaperColumns[column].id))
+            continue;
+        // Most columns hold a few texts many times over, so the distinct ones are sorted.
+        QHash<QString, int> places;
+        for (const PaperRow& paper : papers)
+            places.insert(paper.attributes_[column].sortText, 0);
+        QStringList texts = places.keys();
+        texts.sort();
+        for (int place = 0; place < texts.size(); ++place)
+            places[texts[place]] = place + 1;
+        for (PaperRow& paper : papers)
+            paper.attributes_[column].textRank = places.value(paper.attributes_[column].sortText);
     }
 }
 
@@ -178,8 +189,6 @@ bool StockLibraryListItemCompareCallback(const PaperRow& one, const PaperRow& ot
         if (const int order = CompareTexts(first, second))
             return order < 0;
     }
-    if (one.nameRank() != other.nameRank())
-        return one.nameRank() < other.nameRank();
     return CompareTexts(one.attribute(columns::Name), other.attribute(columns::Name)) < 0;
 }
 

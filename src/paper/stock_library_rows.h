@@ -55,6 +55,9 @@ public:
         std::pair<int, int> rank;
         /// The text with its case folded once, so that a comparison need not fold it again.
         QString sortText;
+        /// The place of the text among those of the same column in the list, where `RankTexts` has given it
+        /// one.
+        int textRank = 0;
     };
 
     PaperRow(const Bundle& bundle, QString uuid, const StockLibrary& entry);
@@ -67,21 +70,17 @@ public:
     /// Whether one of the paper's texts begins with `search`, in whatever case.
     bool matches(const QString& search) const;
 
-    /// The place of the paper's name among those of its list, where `RankByName` has given it one.
-    int nameRank() const { return nameRank_; }
-
 private:
-    friend void RankByName(std::vector<PaperRow>& papers);
+    friend void RankTexts(std::vector<PaperRow>& papers);
 
     QString uuid_;
     StockLibrary entry_;
     std::array<Attribute, kPaperColumns.size()> attributes_;
-    int nameRank_ = 0;
 };
 
-/// Names decide between equal values in every column, so they are put in order once for the whole list, and a
-/// sort compares numbers in place of texts. Equal names get the same place.
-void RankByName(std::vector<PaperRow>& papers);
+/// Puts the texts of each column in order once for the whole list, so that a sort compares numbers in place
+/// of texts. Equal texts get the same place.
+void RankTexts(std::vector<PaperRow>& papers);
 
 ListCell StockLibraryListItemDataCallback(const PaperRow& paper, FourCC column);
 

@@ -98,11 +98,16 @@ TEST_F(PaperRows, SortInAStrictOrderWithUnknownValuesLast)
          {row("c", coated(5)), row("b", coated(4)), row("a", coated(kPrinterDefaultValue))}},
         {columns::Comment, {row("b", {{"CustomComment", "a"}}), row("a", {{"CustomComment", "B"}})}},
     };
-    for (const auto& [column, papers] : ascending) {
-        for (std::size_t i = 0; i < papers.size(); ++i) {
-            for (std::size_t j = 0; j < papers.size(); ++j)
-                EXPECT_EQ(SortsBefore(papers[i], papers[j], column), i < j)
-                    << qPrintable(column.toString()) << i << j;
+    // As single rows, and as a list that is shown, whose texts are put in order once.
+    for (const bool ranked : {false, true}) {
+        for (auto [column, papers] : ascending) {
+            if (ranked)
+                RankTexts(papers);
+            for (std::size_t i = 0; i < papers.size(); ++i) {
+                for (std::size_t j = 0; j < papers.size(); ++j)
+                    EXPECT_EQ(SortsBefore(papers[i], papers[j], column), i < j)
+                        << qPrintable(column.toString()) << i << j << ranked;
+            }
         }
     }
     EXPECT_FALSE(SortsBefore(row("a"), row("b"), columns::Description));
