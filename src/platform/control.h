@@ -32,8 +32,9 @@ struct ControlProperty {
     FourCC creator;
     FourCC tag;
 
-    constexpr auto operator<=>(const ControlProperty&) const =
-        default; // NOLINT(modernize-use-nullptr): a false alarm of the checker
+    // The checker takes the 0 that a defaulted comparison is compared with for a null pointer.
+    // NOLINTNEXTLINE(modernize-use-nullptr)
+    constexpr auto operator<=>(const ControlProperty&) const = default;
 };
 
 /// A cheap handle that may be empty, and becomes so when its control goes. Using an empty one does nothing,

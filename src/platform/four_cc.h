@@ -39,8 +39,9 @@ public:
     constexpr std::int32_t toInt() const { return static_cast<std::int32_t>(code_); }
 
     constexpr explicit operator bool() const { return code_ != 0; }
-    constexpr auto
-    operator<=>(const FourCC&) const = default; // NOLINT(modernize-use-nullptr): a false alarm of the checker
+    // The checker takes the 0 that a defaulted comparison is compared with for a null pointer.
+    // NOLINTNEXTLINE(modernize-use-nullptr)
+    constexpr auto operator<=>(const FourCC&) const = default;
 
 private:
     std::uint32_t code_ = 0;

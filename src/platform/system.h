@@ -13,8 +13,9 @@ struct SystemVersion {
     int minorVersion = 0;
     int bugFix = 0;
 
-    auto operator<=>(const SystemVersion&) const =
-        default; // NOLINT(modernize-use-nullptr): a false alarm of the checker
+    // The checker takes the 0 that a defaulted comparison is compared with for a null pointer.
+    // NOLINTNEXTLINE(modernize-use-nullptr)
+    auto operator<=>(const SystemVersion&) const = default;
 };
 
 /// A current version, unless a test has set another.
