@@ -1,12 +1,16 @@
 #include "drive/input.h"
 
 #include "drive/screen.h"
+#include "platform/widgets/list_widget.h"
+#include "platform/widgets/simple_widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 
 namespace corvane {
@@ -73,6 +77,45 @@ void EnterField(QWidget& field)
 {
     field.setFocus(Qt::MouseFocusReason);
     PressKey(Qt::CTRL | Qt::Key_A);
+}
+
+Action OpenComboList(QWidget& box)
+{
+    return ClickAt(box, {box.width() - 6, box.height() / 2});
+}
+
+Action ChooseComboRow(QComboBox& box, int row)
+{
+    // The list ignores a click that follows its opening so soon.
+    return [list = box.view(), row] {
+        list->setCurrentIndex(list->model()->index(row, 0));
+        QTest::keyClick(list, Qt::Key_Return);
+    };
+}
+
+Action ClickArrow(QWidget& arrows, bool up)
+{
+    return ClickAt(arrows, {arrows.width() / 2, arrows.height() * (up ? 1 : 3) / 4});
+}
+
+Action ClickTab(TabControl& tabs, int index)
+{
+    auto* bar = tabs.findChild<QTabBar*>();
+    return ClickAt(*bar, bar->tabRect(index).center());
+}
+
+Action ClickListRow(ListWidget& list, int row, RowClick how)
+{
+    const QModelIndex index = list.list().index(row, 0);
+    list.scrollTo(index);
+    const QPoint spot = list.visualRect(index).center();
+    const Action click =
+        ClickAt(*list.viewport(), spot, how == RowClick::Extend ? Qt::ControlModifier : Qt::NoModifier);
+    return [=, viewport = list.viewport()] {
+        click();
+        if (how == RowClick::Double)
+            QTest::mouseDClick(viewport, Qt::LeftButton, {}, spot);
+    };
 }
 
 } // namespace corvane

@@ -3,6 +3,7 @@
 
 #include "drive/steps.h"
 
+#include <QComboBox>
 #include <QKeySequence>
 #include <QWidget>
 
@@ -19,5 +20,21 @@ void PasteText(const QString& text);
 
 /// Gives a field the focus and selects its text.
 void EnterField(QWidget& field);
+
+// Gestures on particular controls, as both the steps and the random walk make them.
+class ListWidget;
+class TabControl;
+
+/// Opens a combo box's list by its arrow.
+Action OpenComboList(QWidget& box);
+/// Takes a row of the combo box's open list.
+Action ChooseComboRow(QComboBox& box, int row);
+/// The upper or the lower of the little arrows.
+Action ClickArrow(QWidget& arrows, bool up);
+Action ClickTab(TabControl& tabs, int index);
+
+enum class RowClick { Plain, Extend, Double };
+/// Scrolls to the row and clicks it, with Ctrl held, or twice.
+Action ClickListRow(ListWidget& list, int row, RowClick how);
 
 } // namespace corvane

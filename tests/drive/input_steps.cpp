@@ -14,8 +14,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTabBar>
-#include <QTest>
 
 namespace corvane {
 
@@ -49,12 +47,10 @@ Action StartChoice(QWidget& widget, const Wording& choice)
             titles += radio.text();
         return Click(*As(control.children()[choice.findIn(titles)]));
     }
-    if (const auto* tabs = As<TabControl>(control)) {
-        auto* bar = tabs->findChild<QTabBar*>();
-        return ClickAt(*bar, bar->tabRect(choice.findIn(tabs->titles())).center());
-    }
+    if (auto* tabs = As<TabControl>(control))
+        return ClickTab(*tabs, choice.findIn(tabs->titles()));
     if (As<QComboBox>(control))
-        return ClickAt(widget, {widget.width() - 6, widget.height() / 2});
+        return OpenComboList(widget);
     return Click(Require<MenuOwner>(widget, "control with choices"));
 }
 
@@ -63,14 +59,8 @@ Action PickFromPopup(const Wording& choice)
     QWidget* popup = QApplication::activePopupWidget();
     if (!popup)
         throw NotYet{"no menu is open"};
-    if (const auto* box = qobject_cast<QComboBox*>(popup->parentWidget())) {
-        const int row = choice.findIn(Control(popup->parentWidget()).items());
-        // The list ignores a click that follows its opening so soon.
-        return [list = box->view(), row] {
-            list->setCurrentIndex(list->model()->index(row, 0));
-            QTest::keyClick(list, Qt::Key_Return);
-        };
-    }
+    if (auto* box = qobject_cast<QComboBox*>(popup->parentWidget()))
+        return ChooseComboRow(*box, choice.findIn(Control(box).items()));
     auto& menu = Require<QMenu>(*popup, "menu");
     QStringList texts;
     for (const QAction* action : menu.actions())
@@ -105,10 +95,9 @@ Action FillField(const Words& words, void (*enter)(const QString&))
     };
 }
 
-Action ClickArrow(const Words& words, bool up)
+Action ClickArrowOf(const Words& words, bool up)
 {
-    QWidget& arrows = EnabledControl(words.control());
-    return ClickAt(arrows, {arrows.width() / 2, arrows.height() * (up ? 1 : 3) / 4});
+    return ClickArrow(EnabledControl(words.control()), up);
 }
 
 Action ClickRow(const Words& words)
@@ -117,18 +106,11 @@ Action ClickRow(const Words& words)
     const Wording wanted = words.text(2);
     const QString how = words.all.value(3);
     for (int row = 0; row < list.list().rowCount(); ++row) {
-        if (std::ranges::none_of(CellsOfRow(list, row), [&](const QString& cell) { return wanted.is(cell); }))
-            continue;
-        const QModelIndex index = list.list().index(row, 0);
-        list.scrollTo(index);
-        const QPoint spot = list.visualRect(index).center();
-        const Action click =
-            ClickAt(*list.viewport(), spot, how == "extend" ? Qt::ControlModifier : Qt::NoModifier);
-        return [=, viewport = list.viewport()] {
-            click();
-            if (how == "double")
-                QTest::mouseDClick(viewport, Qt::LeftButton, {}, spot);
-        };
+        if (std::ranges::any_of(CellsOfRow(list, row), [&](const QString& cell) { return wanted.is(cell); }))
+            return ClickListRow(list, row,
+                                how == "extend"   ? RowClick::Extend
+                                : how == "double" ? RowClick::Double
+                                                  : RowClick::Plain);
     }
     throw NotYet{Format("no row of %@ shows %@", NameOf(list), wanted.quoted())};
 }
@@ -276,8 +258,8 @@ struct SimpleStep {
 
 constexpr SimpleStep kSimpleSteps[] = {
     {"click", 2, 2, [](const Words& words) { return Click(EnabledControl(words.control())); }},
-    {"up", 2, 2, [](const Words& words) { return ClickArrow(words, true); }},
-    {"down", 2, 2, [](const Words& words) { return ClickArrow(words, false); }},
+    {"up", 2, 2, [](const Words& words) { return ClickArrowOf(words, true); }},
+    {"down", 2, 2, [](const Words& words) { return ClickArrowOf(words, false); }},
     {"type", 3, 3, [](const Words& words) { return FillField(words, TypeText); }},
     {"paste", 3, 3, [](const Words& words) { return FillField(words, PasteText); }},
     {"keys", 1, 1, TypeAtFocus},

@@ -15,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QTabBar>
-#include <QTest>
 
 #include <random>
 
@@ -130,12 +129,8 @@ private:
     {
         if (chance(10))
             return [] { PressKey(Qt::Key_Escape); };
-        if (auto* box = qobject_cast<QComboBox*>(popup.parentWidget())) {
-            return [list = box->view(), row = pick(box->count())] {
-                list->setCurrentIndex(list->model()->index(row, 0));
-                QTest::keyClick(list, Qt::Key_Return);
-            };
-        }
+        if (auto* box = qobject_cast<QComboBox*>(popup.parentWidget()))
+            return ChooseComboRow(*box, pick(box->count()));
         auto* menu = qobject_cast<QMenu*>(&popup);
         if (!menu)
             return [] { PressKey(Qt::Key_Escape); };
@@ -177,18 +172,16 @@ private:
                     TypeText(text);
             };
         }
-        if (auto* tabs = dynamic_cast<TabControl*>(&control)) {
-            auto* bar = tabs->findChild<QTabBar*>();
-            return ClickAt(*bar, bar->tabRect(pick(bar->count())).center());
-        }
+        if (auto* tabs = dynamic_cast<TabControl*>(&control))
+            return ClickTab(*tabs, pick(tabs->findChild<QTabBar*>()->count()));
         if (auto* list = dynamic_cast<ListWidget*>(&control))
             return useList(*list);
         if (dynamic_cast<LittleArrows*>(&control))
-            return ClickAt(control, {control.width() / 2, control.height() * (chance(2) ? 1 : 3) / 4});
+            return ClickArrow(control, chance(2));
         if (qobject_cast<QSlider*>(&control))
             return ClickAt(control, {pick(control.width()), control.height() / 2});
         if (qobject_cast<QComboBox*>(&control))
-            return ClickAt(control, {control.width() - 6, control.height() / 2});
+            return OpenComboList(control);
         return Click(control);
     }
 
@@ -197,16 +190,9 @@ private:
         const int rows = list.list().rowCount();
         if (rows == 0)
             throw NotYet{"an empty list"};
-        const QModelIndex index = list.list().index(pick(rows), 0);
-        list.scrollTo(index);
-        const QPoint spot = list.visualRect(index).center();
-        const int how = pick(4);
-        const Action click = ClickAt(*list.viewport(), spot, how == 1 ? Qt::ControlModifier : Qt::NoModifier);
-        return [=, viewport = list.viewport()] {
-            click();
-            if (how == 2)
-                QTest::mouseDClick(viewport, Qt::LeftButton, {}, spot);
-        };
+        // A plain click twice as often as the others.
+        constexpr RowClick kHows[] = {RowClick::Plain, RowClick::Extend, RowClick::Double, RowClick::Plain};
+        return ClickListRow(list, pick(rows), kHows[pick(std::size(kHows))]);
     }
 
     std::mt19937 random_;
