@@ -66,8 +66,8 @@ VORNImportProfile CurrentVORNImportProfile()
     return profile;
 }
 
-std::variant<Dictionary, VORNImportError> VORNImportFromMemory(const QByteArray& xml,
-                                                               const VORNImportProfile& profile)
+std::variant<Dictionary, VORNImportError>
+VORNImportFromMemory(const QByteArray& xml, const VORNImportProfile& profile, Dictionary collected)
 {
     const auto document = Parse(xml);
     if (!document)
@@ -78,7 +78,7 @@ std::variant<Dictionary, VORNImportError> VORNImportFromMemory(const QByteArray&
     if (!jobTemplate)
         return VORNImportError::NotAJobTicket;
 
-    ImportedItems imported(JobContext::Job);
+    ImportedItems imported(JobContext::Job, std::move(collected));
     ApplyFeatures(profile.features, jobTemplate, profile.mediaLimits, imported);
     ApplyFeatures(profile.operationFeatures, operation ? operation : jobTemplate, profile.mediaLimits,
                   imported);
