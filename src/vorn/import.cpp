@@ -68,8 +68,8 @@ OSStatus VORNImportMergeIntoJobTicket(PrintSession* session, const Dictionary& i
     if (items.isEmpty() || !ticket)
         return noErr;
 
-    // The reload would otherwise undo what the user has just set on the shown panel and the files leave
-    // alone.
+    // The panels store their settings before the merge: the reload would otherwise undo what the user has
+    // just set on the shown panel and the files leave alone.
     if (const OSStatus status = PDESync(session, false); status != noErr)
         return status;
     for (const auto& [key, value] : items) {

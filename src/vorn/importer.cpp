@@ -37,7 +37,8 @@ bool PrinterHasBin(int destination)
     return choice && PPDCopyChoiceText(PPDGetCurrent(), ppd_keywords::OutputBin, *choice);
 }
 
-/// Of the bins that a file does not tell apart, takes one that the printer has.
+/// Of the bins that a file does not tell apart, takes one that the printer has, so that the Paper/Output
+/// panel shows a bin that can be chosen there rather than one the printer lacks.
 void ChooseOwnBin(Dictionary& items, const std::vector<int>& outputBins)
 {
     const auto imported = NumberIfSet(items[keys::FinishingOutputDestination]);
