@@ -289,6 +289,20 @@ TEST_F(Importer, GoesOnFromTheItemsOfTheFilesBefore)
                  {keys::FinishingOptions, kUnset}}));
 }
 
+TEST_F(Importer, GoesOnFromTheCoverOfTheFilesBefore)
+{
+    const VORNImportProfile profile{
+        {D{{"ID", "StockWeight"}, {"Syntax", D{{"Number", D{}}}}}, D{{"ID", "CoverFront"}}}};
+    const Dictionary first =
+        Import(Job(In("cover-front", Keyword("cover-type", "print-none") +
+                                         In("media-col", Number("media-weight-metric", "120")))),
+               profile);
+    const auto second =
+        VORNImportFromMemory(Job(In("cover-front", Keyword("cover-type", "print-front"))), profile, first);
+    EXPECT_EQ(std::get<Dictionary>(second)[keys::FrontCover],
+              (D{{"Stock", D{{"Weight", 120}}}, {"SidesImaged", 2}}));
+}
+
 TEST_F(Importer, DoesNotDependOnTheOrderOfTheFeatures)
 {
     const QByteArray rivals =
