@@ -50,14 +50,13 @@ OSStatus VORNImportFileAtPath(const QString& path, Dictionary& items, QString& r
     const auto xml = ReadFile(path, &reason);
     if (!xml)
         return kBadFileFormatErr;
-    const auto imported = VORNImportFromMemory(*xml, CurrentVORNImportProfile());
+    auto imported = VORNImportFromMemory(*xml, CurrentVORNImportProfile(), items);
     if (const auto* error = std::get_if<VORNImportError>(&imported)) {
         reason = GetPDEBundle().localized(*error == VORNImportError::NotWellFormed ? "VORNNotWellFormed"_key
                                                                                    : "VORNNotAJobTicket"_key);
         return kBadFileFormatErr;
     }
-    for (const auto& [key, value] : std::get<Dictionary>(imported))
-        items.set(key, value);
+    items = std::move(std::get<Dictionary>(imported));
     return noErr;
 }
 
@@ -69,8 +68,8 @@ OSStatus VORNImportMergeIntoJobTicket(PrintSession* session, const Dictionary& i
     if (items.isEmpty() || !ticket)
         return noErr;
 
-    // The reload would otherwise undo what the user has just set on the shown panel and the files leave
-    // alone.
+    // The panels store their settings before the merge: the reload would otherwise undo what the user has
+    // just set on the shown panel and the files leave alone.
     if (const OSStatus status = PDESync(session, false); status != noErr)
         return status;
     for (const auto& [key, value] : items) {

@@ -3,6 +3,8 @@
 #include "common/keys.h"
 #include "model/exception_page.h"
 
+#include <ranges>
+
 namespace corvane {
 
 namespace {
@@ -66,16 +68,27 @@ bool StoreElement(const Dictionary& feature, ImportedItems& items, const ItemRul
 
 } // namespace
 
+ImportedItems::ImportedItems(JobContext scope, Dictionary collected) : scope_(scope)
+{
+    slot(ItemGroup::Top) = std::move(collected);
+    // Outer groups first, so that the colour cast is found in the colour options.
+    for (const auto& [group, place] : std::views::reverse(kGroupKeys)) {
+        const std::optional<Dictionary>& outer = slot(place.group);
+        if (auto nested = outer ? (*outer)[KeyIn(*this, place)].dictionary() : std::nullopt)
+            slot(group) = std::move(nested);
+    }
+}
+
 Dictionary& ImportedItems::operator[](ItemGroup group)
 {
-    std::optional<Dictionary>& dictionary = groups_.at(static_cast<std::size_t>(group));
+    std::optional<Dictionary>& dictionary = slot(group);
     return dictionary ? *dictionary : dictionary.emplace();
 }
 
 Dictionary ImportedItems::assembled() &&
 {
     for (const auto& [group, place] : kGroupKeys) {
-        if (const auto& dictionary = groups_.at(static_cast<std::size_t>(group)))
+        if (const auto& dictionary = slot(group))
             (*this)[place.group].set(KeyIn(*this, place), *dictionary);
     }
     return std::move((*this)[ItemGroup::Top]);

@@ -24,7 +24,9 @@ enum class ItemGroup { Top, Paper, JobType, ImageShift, Highlight, Color, ColorC
 /// What has been imported for a job, a cover, an insert or a page exception.
 class ImportedItems {
 public:
-    explicit ImportedItems(JobContext scope) : scope_(scope) {}
+    /// Goes on from `collected`, whose nested dictionaries become the groups, so that what a file is silent
+    /// about inside them stays as collected.
+    explicit ImportedItems(JobContext scope, Dictionary collected = {});
 
     bool isJob() const { return scope_ == JobContext::Job; }
 
@@ -35,6 +37,8 @@ public:
     Dictionary assembled() &&;
 
 private:
+    std::optional<Dictionary>& slot(ItemGroup group) { return groups_.at(static_cast<std::size_t>(group)); }
+
     JobContext scope_;
     std::array<std::optional<Dictionary>, static_cast<std::size_t>(ItemGroup::Forms) + 1> groups_;
 };

@@ -249,9 +249,10 @@ void ImportTonerSaver(const VORNFeature&, const Context& context)
 
 // Special pages. Those inside another one are not followed.
 
-Dictionary ImportSpecialPage(const Context& outer, JobContext scope, const xmlNode* element)
+Dictionary ImportSpecialPage(const Context& outer, JobContext scope, const xmlNode* element,
+                             Dictionary collected = {})
 {
-    ImportedItems items(scope);
+    ImportedItems items(scope, std::move(collected));
     const Context inner{element->children, items, outer.features, outer.mediaLimits};
     for (const VORNFeature& feature : outer.features)
         VORNImportFeature(feature, inner);
@@ -318,7 +319,9 @@ void ImportCover(const Context& context, std::string_view path, const char* key)
     if (!element)
         return;
     const auto type = VORNImportNodeText(VORNImportGetNode(element->children, ".cover-type"));
-    Dictionary cover = ImportSpecialPage(context, JobContext::Cover, element);
+    // A cover goes on from the one that the files before this one gave, as the job's own settings do.
+    Dictionary cover =
+        ImportSpecialPage(context, JobContext::Cover, element, DictionaryOf(context.items[Top][key]));
     cover.set(page_keys::SidesImaged, kCoverBlank);
     for (const VORNKeyword& keyword : VORNCoverTypeMap) {
         if (type == keyword.text && keyword.value != kNoCover)

@@ -36,7 +36,9 @@ Value KeywordValue(const QString& text, const Dictionary& keywords)
 
 Value NumberValue(const QString& text, const Dictionary& syntax)
 {
-    // The writer's own form comes first, so that its files read the same in every locale.
+    // Only whole numbers are read, since every item that takes a number holds a whole one: a decimal is bad
+    // input and leaves the profile default, as a number out of range does. The writer's own form comes first,
+    // so that its files read the same in every locale.
     bool parsed = false;
     long long whole = text.toLongLong(&parsed);
     if (!parsed)

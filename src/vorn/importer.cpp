@@ -37,7 +37,8 @@ bool PrinterHasBin(int destination)
     return choice && PPDCopyChoiceText(PPDGetCurrent(), ppd_keywords::OutputBin, *choice);
 }
 
-/// Of the bins that a file does not tell apart, takes one that the printer has.
+/// Of the bins that a file does not tell apart, takes one that the printer has, so that the Paper/Output
+/// panel shows a bin that can be chosen there rather than one the printer lacks.
 void ChooseOwnBin(Dictionary& items, const std::vector<int>& outputBins)
 {
     const auto imported = NumberIfSet(items[keys::FinishingOutputDestination]);
@@ -66,8 +67,8 @@ VORNImportProfile CurrentVORNImportProfile()
     return profile;
 }
 
-std::variant<Dictionary, VORNImportError> VORNImportFromMemory(const QByteArray& xml,
-                                                               const VORNImportProfile& profile)
+std::variant<Dictionary, VORNImportError>
+VORNImportFromMemory(const QByteArray& xml, const VORNImportProfile& profile, Dictionary collected)
 {
     const auto document = Parse(xml);
     if (!document)
@@ -78,7 +79,7 @@ std::variant<Dictionary, VORNImportError> VORNImportFromMemory(const QByteArray&
     if (!jobTemplate)
         return VORNImportError::NotAJobTicket;
 
-    ImportedItems imported(JobContext::Job);
+    ImportedItems imported(JobContext::Job, std::move(collected));
     ApplyFeatures(profile.features, jobTemplate, profile.mediaLimits, imported);
     ApplyFeatures(profile.operationFeatures, operation ? operation : jobTemplate, profile.mediaLimits,
                   imported);

@@ -25,7 +25,11 @@ enum class VORNImportError { NotWellFormed, NotAJobTicket };
 
 /// The items also hold the defaults of the settings that the document is silent about. Nothing outside the
 /// bytes is ever read: no document type definition and no external entity.
-std::variant<Dictionary, VORNImportError> VORNImportFromMemory(const QByteArray& xml,
-                                                               const VORNImportProfile& profile);
+///
+/// The files of one import go on from the items of those before them: `collected`. An item that a file writes
+/// replaces the collected one, also inside the nested dictionaries, and the finishing kind is derived from
+/// the one collected.
+std::variant<Dictionary, VORNImportError>
+VORNImportFromMemory(const QByteArray& xml, const VORNImportProfile& profile, Dictionary collected = {});
 
 } // namespace corvane

@@ -253,6 +253,7 @@ inline constexpr VORNKeyword VORNSidesMap[] = {
 inline constexpr VORNKeyword VORNOutputDestinationMap[] = {
     kPrinterDefaultKeyword,
     {kDestinationAuto, "Auto"},
+    // Files tell the two stackers apart, so "stacker-1" and "stacker-2" come back as the bins they name.
     {kDestinationStacker1, "Upper"},
     {kDestinationStacker2, "Lower"},
     // A file has one word for several bins. The first holds unless the printer has another.

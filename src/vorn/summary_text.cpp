@@ -144,6 +144,7 @@ void SummaryBuilder::addStock(const Dictionary& stock)
 void SummaryBuilder::addOutput()
 {
     lines_ += text("Output"_key);
+    // Slip sheets left to the printer give no line: they are neither on nor off for this job.
     if (const std::optional<int> slipSheet = NumberIfSet(items_[keys::FinishingSlipSheet]))
         addSetting("SlipSheet"_key, text(slipSheet == kSlipSheetOff ? "Off"_key : "On"_key));
     if (const std::optional<int> kind = items_[keys::FinishingOptions].integer()) {

@@ -122,7 +122,8 @@ void WriteVORNFrontCover(VornSink& sink, const Dictionary& items, bool frontCove
     if (!cover)
         return;
 
-    // The cover of a booklet that is fitted to a new size wraps sheets of that size.
+    // The cover of a booklet that is fitted to a new size wraps sheets of that size. The width and length go
+    // with the size, so that a custom size is not written with the cover's own measures.
     Dictionary stock = DictionaryOf((*cover)[page_keys::Stock]);
     const Dictionary jobStock = DictionaryOf(items[keys::JobLevelStock]);
     if (items[keys::BookletLayout].boolean() == true && items[keys::BookletForceNewSize].boolean() == true &&

@@ -11,7 +11,8 @@ constexpr OSStatus kBadFileFormatErr = -208;
 /// After a failure, `reason` tells the user why and a file that was there is unchanged.
 OSStatus VORNExportToFileAtPath(const QString& path, QString& reason);
 
-/// The file's items replace those of the same keys. After a failure `items` is unchanged.
+/// Imports the file on from `items`, which hold the files imported before it (VORNImportFromMemory). After a
+/// failure `items` is unchanged.
 OSStatus VORNImportFileAtPath(const QString& path, Dictionary& items, QString& reason);
 
 /// Writes the items into the print settings and has every panel reload.

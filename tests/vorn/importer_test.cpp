@@ -272,6 +272,37 @@ TEST_F(Importer, FollowsTheProfilesLimitsAndDefaults)
     EXPECT_EQ(Import(Document("full_job.xml"), {}), (D{{keys::FinishingOptions, kUnset}}));
 }
 
+TEST_F(Importer, GoesOnFromTheItemsOfTheFilesBefore)
+{
+    const auto feature = [](const char* id) { return D{{"ID", id}, {"Syntax", D{{"Number", D{}}}}}; };
+    const VORNImportProfile profile{{feature("StockWeight"), feature("ColorLightness"),
+                                     feature("ColorCastCyanRed"), feature("ColorCastMagentaGreen")}};
+    const Dictionary first = Import(Job(In("media-col", Number("media-weight-metric", "90")) +
+                                        Number("adjust-lightness", "5") + Number("adjust-cyan-red", "1")),
+                                    profile);
+    const auto second = VORNImportFromMemory(
+        Job(Number("adjust-lightness", "7") + Number("adjust-magenta-green", "2")), profile, first);
+    EXPECT_EQ(std::get<Dictionary>(second),
+              (D{{keys::JobLevelStock, D{{"Weight", 90}}},
+                 {keys::FullColorOptions,
+                  D{{"FCLightness", 7}, {"FCColorCast", D{{"FCCyanRed", 1}, {"FCMagentaGreen", 2}}}}},
+                 {keys::FinishingOptions, kUnset}}));
+}
+
+TEST_F(Importer, GoesOnFromTheCoverOfTheFilesBefore)
+{
+    const VORNImportProfile profile{
+        {D{{"ID", "StockWeight"}, {"Syntax", D{{"Number", D{}}}}}, D{{"ID", "CoverFront"}}}};
+    const Dictionary first =
+        Import(Job(In("cover-front", Keyword("cover-type", "print-none") +
+                                         In("media-col", Number("media-weight-metric", "120")))),
+               profile);
+    const auto second =
+        VORNImportFromMemory(Job(In("cover-front", Keyword("cover-type", "print-front"))), profile, first);
+    EXPECT_EQ(std::get<Dictionary>(second)[keys::FrontCover],
+              (D{{"Stock", D{{"Weight", 120}}}, {"SidesImaged", 2}}));
+}
+
 TEST_F(Importer, DoesNotDependOnTheOrderOfTheFeatures)
 {
     const QByteArray rivals =

@@ -110,10 +110,33 @@ TEST_F(VornFiles, ImportsTheSoundFilesInTheirOrderAndNamesTheOthers)
     const Dictionary items = shell.reloaded.value();
     EXPECT_EQ(items[keys::JobNotesJobName], "Second");
     EXPECT_EQ(items[keys::FinishingDuplex], 1);
-    EXPECT_EQ(items[keys::FinishingOptions], kUnset);
+    EXPECT_EQ(items[keys::FinishingOptions], 50);
     EXPECT_EQ(items[keys::JobNotesRecipient], "Sales");
     EXPECT_EQ(items[keys::PagesToPrintFrom], 7);
     EXPECT_EQ(ticket().creatorOf(keys::FinishingDuplex), "CORVANE");
+}
+
+TEST_F(VornFiles, LetsALaterFileLeaveWhatAnEarlierOneSetInsideTheNestedSettings)
+{
+    const auto job = [](const QByteArray& attributes) {
+        return "<vorn><job-template-attributes>" + attributes + "</job-template-attributes></vorn>";
+    };
+    const QString first = home.write(
+        "1.xml", job("<sides syntax='keyword'>two-sided-long-edge</sides>"
+                     "<x-side1-image-shift syntax='integer'>254</x-side1-image-shift>"
+                     "<job-save-disposition syntax='collection'>"
+                     "<save-disposition syntax='keyword'>save-only</save-disposition></job-save-disposition>"
+                     "<trc syntax='collection'><trc-name syntax='name'>Gamma</trc-name></trc>"
+                     "<finishings syntax='1setOf'><value syntax='enum'>13</value></finishings>"));
+    const QString second = home.write("2.xml", job("<sides syntax='keyword'>one-sided</sides>"));
+    EXPECT_EQ(VORNImportFiles({first, second}), noErr);
+
+    const Dictionary items = shell.reloaded.value();
+    EXPECT_EQ(items[keys::FinishingDuplex], 1);
+    EXPECT_EQ(items[keys::FinishingOptions], 3);
+    EXPECT_EQ(items[keys::ImageShiftOptionsJob], (D{{"X1", 254}, {"FullPrecision", true}, {"Option", 1}}));
+    EXPECT_EQ(items[keys::JobType], (D{{"JobType", 3}}));
+    EXPECT_EQ(items[keys::FullColorOptions].dictionary().value()["FCTRC"], "Gamma");
 }
 
 TEST_F(VornFiles, ChangesNothingAfterCancelOrWhenNoFileIsSound)
