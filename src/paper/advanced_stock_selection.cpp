@@ -56,9 +56,21 @@ constexpr AttributePopup kPopups[] = {
     {kPunchedPopup, StockPunchedMap, commands::StockPunched},
     {kSidesCoatedPopup, SidesCoatedMap, commands::StockSidesCoated},
     {kDescriptionPopup, StockDescriptionMap, commands::StockDescription},
+};
+
+// The paper menu's window leaves out the pane of grain and finish, which it would only hide: their choices
+// change nothing in the paper.
+constexpr AttributePopup kUnsupportedPopups[] = {
     {kGrainPopup, GrainMap, kGrainCommand},
     {kFinishPopup, FinishMap, kFinishCommand},
 };
+
+void Populate(const Bundle& bundle, const Control& window, std::span<const AttributePopup> popups,
+              JobContext context)
+{
+    for (const auto& [popup, map, command] : popups)
+        PopulatePopupButtonFromMap(bundle, window[popup], map, context, command);
+}
 
 /// What both variants share: the name, the comment, the pop-ups and the picture, over a working copy of the
 /// paper.
@@ -137,8 +149,7 @@ void AttributeEditor::populate() const
     }
     PopulateStockColorMenu(window_[kColorPopup].menu(), bundle, context);
     PopulateStockTypeMenu(window_[kTypePopup].menu(), bundle, context);
-    for (const auto& [popup, map, command] : kPopups)
-        PopulatePopupButtonFromMap(bundle, window_[popup], map, context, command);
+    Populate(bundle, window_, kPopups, context);
 }
 
 void AttributeEditor::SyncToUI()
@@ -208,7 +219,7 @@ public:
     bool replaces() const { return replaces_; }
 
 private:
-    void markUnsupportedAttributes() const;
+    void markUnsupportedAttributes(JobContext context) const;
     bool acceptName(const StockLibraryList& list);
 
     AttributeEditor attributes_;
@@ -225,15 +236,16 @@ NamedPaperDialog::NamedPaperDialog(const Bundle& bundle, DialogMode mode, JobCon
       nameBeforeEditing_(mode == DialogMode::Edit ? stock.customName() : QString())
 {
     setTitle(bundle.localized(mode == DialogMode::New ? "Add Named Paper"_key : "Edit Named Paper"_key));
-    markUnsupportedAttributes();
+    markUnsupportedAttributes(context);
     defaultButton().setEnabled(mode != DialogMode::New);
     keep(EnableWhileFilled(*this, defaultButton()));
     if (uniqueIn)
         validateWith([this, uniqueIn] { return acceptName(*uniqueIn); });
 }
 
-void NamedPaperDialog::markUnsupportedAttributes() const
+void NamedPaperDialog::markUnsupportedAttributes(JobContext context) const
 {
+    Populate(bundle(), *this, kUnsupportedPopups, context);
     (*this)[kUnsupportedPane].setEnabled(false);
     for (const ControlID id : kUnsupportedIcons) {
         const Control icon = (*this)[id];
