@@ -22,15 +22,15 @@ constexpr ControlID kSizeLabel{"KPDE", 22008};
 constexpr ControlID kSidesCoatedPopup{"KPDE", 22022};
 constexpr ControlID kCoatingTypePopup{"KPDE", 22024};
 constexpr ControlID kWeightPopup{"KPDE", 22041};
+constexpr ControlID kNameBox{"KPDE", 22060};
+constexpr ControlID kNameOnlyCheckBox{"KPDE", 22061};
+constexpr ControlID kCommentField{"KPDE", 22062};
+constexpr ControlID kAttributesPane{"KPDE", 22066};
 
 // Only the named-paper window has these.
 constexpr ControlID kUnsupportedPane{"KPDE", 22030};
 constexpr ControlID kFinishPopup{"KPDE", 22032};
 constexpr ControlID kGrainPopup{"KPDE", 22034};
-constexpr ControlID kNameBox{"KPDE", 22060};
-constexpr ControlID kNameOnlyCheckBox{"KPDE", 22061};
-constexpr ControlID kCommentField{"KPDE", 22062};
-constexpr ControlID kAttributesPane{"KPDE", 22066};
 constexpr ControlID kUnsupportedIcons[] = {{"KPDE", 22107}, {"KPDE", 22108}};
 
 constexpr FourCC kNameOnlyCommand = "NPrp";
@@ -56,19 +56,36 @@ constexpr AttributePopup kPopups[] = {
     {kPunchedPopup, StockPunchedMap, commands::StockPunched},
     {kSidesCoatedPopup, SidesCoatedMap, commands::StockSidesCoated},
     {kDescriptionPopup, StockDescriptionMap, commands::StockDescription},
+};
+
+// The paper menu's window leaves out the pane of grain and finish, which it would only hide: their choices
+// change nothing in the paper.
+constexpr AttributePopup kUnsupportedPopups[] = {
     {kGrainPopup, GrainMap, kGrainCommand},
     {kFinishPopup, FinishMap, kFinishCommand},
 };
 
-/// What both variants share: the pop-ups and the picture, over a working copy of the paper.
+void Populate(const Bundle& bundle, const Control& window, std::span<const AttributePopup> popups,
+              JobContext context)
+{
+    for (const auto& [popup, map, command] : popups)
+        PopulatePopupButtonFromMap(bundle, window[popup], map, context, command);
+}
+
+/// What both variants share: the name, the comment, the pop-ups and the picture, over a working copy of the
+/// paper.
 class AttributeEditor {
 public:
     AttributeEditor(ModalDialog& dialog, DialogMode mode, JobContext context, const Stock& stock);
 
-    Stock& stock() { return stock_; }
+    const KComboBox& name() const { return name_; }
+
+    /// After OK: the paper as the dialog shows it. Its name goes into the input history.
+    const Stock& takeStock();
 
 private:
     void populate() const;
+    void showNameOnly(bool nameOnly);
     void SyncToUI();
     void show(ControlID popup, int value, std::optional<StringKey> name = {}) const;
     void showCoating() const;
@@ -78,18 +95,46 @@ private:
     Control window_;
     Stock stock_;
     StockMenuCommandEventHandlerData menuData_;
+    KComboBox name_;
     EventHandlers handlers_;
 };
 
 AttributeEditor::AttributeEditor(ModalDialog& dialog, DialogMode mode, JobContext context, const Stock& stock)
-    : window_(dialog), stock_(stock), menuData_{dialog.bundle(), &stock_, mode, context}
+    : window_(dialog), stock_(stock), menuData_{dialog.bundle(), &stock_, mode, context},
+      name_(window_[kNameBox], {.bundle = dialog.bundle(),
+                                .historyKey = "savedStockNames",
+                                .historySize = 10,
+                                .maximumLength = kLongestName})
 {
     populate();
     handlers_ += ShowStockPicture(window_[kPaperPicture], stock_);
     handlers_ += On<CommandEvent>(
         window_, [this](const CommandEvent& command) { return AdvancedPaperSelectionEventHandler(command); });
     handlers_ += OnCommand(window_, commands::Defaults, [this] { RevertToDefaults(); });
+
+    name_.setValue(stock.customName());
+    name_.control().focus();
+    window_[kCommentField].setText(stock.comment());
+    showNameOnly(stock.customNameOnly());
+    handlers_ += OnCommand(window_, kNameOnlyCommand,
+                           [this] { showNameOnly(window_[kNameOnlyCheckBox].isChecked()); });
     SyncToUI();
+}
+
+const Stock& AttributeEditor::takeStock()
+{
+    stock_.setCustomName(name_.control().text());
+    stock_.setComment(window_[kCommentField].text());
+    name_.saveHistory();
+    return stock_;
+}
+
+/// A paper asked for by its name alone needs none of the attributes.
+void AttributeEditor::showNameOnly(bool nameOnly)
+{
+    stock_.setCustomNameOnly(nameOnly);
+    window_[kNameOnlyCheckBox].setChecked(nameOnly);
+    window_[kAttributesPane].setEnabled(!nameOnly);
 }
 
 void AttributeEditor::populate() const
@@ -104,8 +149,7 @@ void AttributeEditor::populate() const
     }
     PopulateStockColorMenu(window_[kColorPopup].menu(), bundle, context);
     PopulateStockTypeMenu(window_[kTypePopup].menu(), bundle, context);
-    for (const auto& [popup, map, command] : kPopups)
-        PopulatePopupButtonFromMap(bundle, window_[popup], map, context, command);
+    Populate(bundle, window_, kPopups, context);
 }
 
 void AttributeEditor::SyncToUI()
@@ -154,6 +198,7 @@ void AttributeEditor::showCoating() const
 void AttributeEditor::RevertToDefaults()
 {
     DefaultStock(stock_, menuData_.jobContext);
+    showNameOnly(stock_.customNameOnly());
     SyncToUI();
 }
 
@@ -170,17 +215,14 @@ public:
     NamedPaperDialog(const Bundle& bundle, DialogMode mode, JobContext context, const Stock& stock,
                      const StockLibraryList* uniqueIn);
 
-    /// After OK: the paper as the dialog shows it. Its name goes into the input history.
-    const Stock& takeStock();
+    const Stock& takeStock() { return attributes_.takeStock(); }
     bool replaces() const { return replaces_; }
 
 private:
-    void markUnsupportedAttributes() const;
-    void showNameOnly(bool nameOnly) const;
+    void markUnsupportedAttributes(JobContext context) const;
     bool acceptName(const StockLibraryList& list);
 
     AttributeEditor attributes_;
-    KComboBox name_;
     /// Empty unless a paper is being edited.
     QString nameBeforeEditing_;
     bool replaces_ = false;
@@ -190,40 +232,20 @@ NamedPaperDialog::NamedPaperDialog(const Bundle& bundle, DialogMode mode, JobCon
                                    const Stock& stock, const StockLibraryList* uniqueIn)
     : ModalDialog(bundle, "AdvancedStockSelection", "StockLibraryStockSelection",
                   "paper_output/paper/db_adv_paper_select_d.htm"),
-      attributes_(*this, mode, context, stock), name_((*this)[kNameBox], {.bundle = bundle,
-                                                                          .historyKey = "savedStockNames",
-                                                                          .historySize = 10,
-                                                                          .maximumLength = kLongestName}),
+      attributes_(*this, mode, context, stock),
       nameBeforeEditing_(mode == DialogMode::Edit ? stock.customName() : QString())
 {
     setTitle(bundle.localized(mode == DialogMode::New ? "Add Named Paper"_key : "Edit Named Paper"_key));
-    markUnsupportedAttributes();
-    name_.setValue(stock.customName());
-    name_.control().focus();
-    (*this)[kCommentField].setText(stock.comment());
-
-    showNameOnly(stock.customNameOnly());
-    onCommand(kNameOnlyCommand, [this] { showNameOnly((*this)[kNameOnlyCheckBox].isChecked()); });
-    onCommand(commands::Defaults, [this] { showNameOnly(false); });
-
+    markUnsupportedAttributes(context);
     defaultButton().setEnabled(mode != DialogMode::New);
     keep(EnableWhileFilled(*this, defaultButton()));
     if (uniqueIn)
         validateWith([this, uniqueIn] { return acceptName(*uniqueIn); });
 }
 
-const Stock& NamedPaperDialog::takeStock()
+void NamedPaperDialog::markUnsupportedAttributes(JobContext context) const
 {
-    Stock& stock = attributes_.stock();
-    stock.setCustomName(name_.control().text());
-    stock.setCustomNameOnly((*this)[kNameOnlyCheckBox].isChecked());
-    stock.setComment((*this)[kCommentField].text());
-    name_.saveHistory();
-    return stock;
-}
-
-void NamedPaperDialog::markUnsupportedAttributes() const
-{
+    Populate(bundle(), *this, kUnsupportedPopups, context);
     (*this)[kUnsupportedPane].setEnabled(false);
     for (const ControlID id : kUnsupportedIcons) {
         const Control icon = (*this)[id];
@@ -232,15 +254,9 @@ void NamedPaperDialog::markUnsupportedAttributes() const
     }
 }
 
-void NamedPaperDialog::showNameOnly(bool nameOnly) const
-{
-    (*this)[kNameOnlyCheckBox].setChecked(nameOnly);
-    (*this)[kAttributesPane].setEnabled(!nameOnly);
-}
-
 bool NamedPaperDialog::acceptName(const StockLibraryList& list)
 {
-    const QString name = name_.control().text();
+    const QString name = attributes_.name().control().text();
     if (name.isEmpty())
         return true;
     const bool keptName = name.compare(nameBeforeEditing_, Qt::CaseInsensitive) == 0;
@@ -257,10 +273,12 @@ DialogResult RunModalAdvancedStockSelection(const Bundle& bundle, DialogMode mod
 {
     ModalDialog dialog(bundle, "AdvancedStockSelection", "AdvancedStockSelection",
                        "paper_output/paper/db_adv_paper_select_d.htm");
+    // OK does not wait for a name here, as it does for a named paper: the paper menu drops the name after OK,
+    // so emptying the box must not lock the user in.
     AttributeEditor attributes(dialog, mode, context, stock);
     const DialogResult result = dialog.run();
     if (result == DialogResult::Ok)
-        stock = attributes.stock();
+        stock = attributes.takeStock();
     return result;
 }
 

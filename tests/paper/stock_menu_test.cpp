@@ -115,6 +115,40 @@ TEST_F(StockMenuTest, DefaultsLeaveWhatNoMenuSets)
     EXPECT_EQ(stock.punched(), kStockPunchedNo);
 }
 
+TEST_F(StockMenuTest, TheAdvancedSelectionEditsTheCommentAndLetsTheNameGo)
+{
+    stock.fromTicket(named);
+    stock.setComment("Old");
+    const Stock before = stock;
+    const auto advanced = [&] { choose(commands::StockAdvanced, 0); };
+    EXPECT_TRUE(play(R"(
+        expect window "Advanced Paper Selection"
+        expect KPDE 22060 focused
+        expect KPDE 22060 is Mine
+        expect KPDE 22061 checked
+        expect KPDE 22002 disabled
+        expect KPDE 22062 is Old
+        type KPDE 22062 "Top shelf"
+        cancel
+    )",
+                     advanced));
+    EXPECT_EQ(stock, before);
+
+    // The paper is no longer the named one, so OK needs no name.
+    EXPECT_TRUE(play(R"(
+        click KPDE 22061
+        expect KPDE 22002 enabled
+        type KPDE 22060 ""
+        expect KPDE 1 enabled
+        type KPDE 22060 Poster
+        type KPDE 22062 "Top shelf"
+        ok
+    )",
+                     advanced));
+    EXPECT_EQ(stock.asTicket(),
+              (Dictionary{{"Type", kStockTypePlain}, {"Source", 3}, {"CustomComment", "Top shelf"}}));
+}
+
 TEST_F(StockMenuTest, TheButtonKeepsItsSummaryAndItsOwnerUpToDate)
 {
     const Stock flyer({{"CustomName", "Flyer"}, {"Color", kStockColorYellow}});
