@@ -151,7 +151,7 @@ OSStatus PanteoContext::Sync(PrintSession& session, bool reinitialize)
         }
     }
     if (Ticket* ticket = GetTicketFromSession(&session, kPrintSettingsTicket); ticket && !reinitialize) {
-        SettleBookletItems(*ticket);
+        SettleBookletDuplexing(*ticket);
         WriteShellItems(*ticket, ClientInformation::ofThisMachine());
     }
     return noErr;

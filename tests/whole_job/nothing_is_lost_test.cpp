@@ -84,7 +84,7 @@ constexpr Job kJobs[] = {
         expect KPDE 1602 checked
         cancel
         panel SpecialPagesTitle
-        expect KPDE 1000 rows 1
+        expect KPDE 1000 rows 2
         expect KPDE 1000 shows 250
         panel ImageOptions
         expect KPDE 1002 is "Lightness: -15"
