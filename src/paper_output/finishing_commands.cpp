@@ -141,6 +141,11 @@ void TakeBookletFold(int bookletFold, FinishingSettings& finishing)
         GiveUpOffset(finishing);
     } else if (finishing.finishingKind == kFinishingBookletFold || IsBookletFold(finishing.foldValue)) {
         GiveUpFold(finishing);
+    } else if (finishing.finishingKind != kFinishingAdvancedFold) {
+        // The dialog's "None" comes back as the fold. An advanced fold in force keeps its code, though: the
+        // dialog offers only the booklet folds, and its "None" says that the job is no folded booklet, not
+        // that the fold chosen in the fold dialog is given up.
+        finishing.foldValue = bookletFold;
     }
 }
 
