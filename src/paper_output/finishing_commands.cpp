@@ -78,6 +78,7 @@ void ChooseFold(const Bundle& bundle, FinishingSettings& finishing)
 
 void ChooseOffset(const Bundle& bundle, FinishingSettings& finishing)
 {
+    // Only an offset that OK confirms gives up a fold; Cancel leaves the finishing as it was, fold and all.
     if (RunModalOffsetFinishingDialog(bundle, finishing) != DialogResult::Ok)
         return;
     if (finishing.finishingKind == kFinishingBookletFold ||

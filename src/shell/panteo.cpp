@@ -151,6 +151,7 @@ OSStatus PanteoContext::Sync(PrintSession& session, bool reinitialize)
         }
     }
     if (Ticket* ticket = GetTicketFromSession(&session, kPrintSettingsTicket); ticket && !reinitialize) {
+        // Of the panels' booklet items the shell settles only PMDuplexing; the back cover is the panels' own.
         SettleBookletDuplexing(*ticket);
         WriteShellItems(*ticket, ClientInformation::ofThisMachine());
     }
