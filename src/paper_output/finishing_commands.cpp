@@ -141,6 +141,9 @@ void TakeBookletFold(int bookletFold, FinishingSettings& finishing)
         finishing.centerStaplePosition = finishing.bindPosition = finishing.zFoldValue = kPositionOff;
         GiveUpOffset(finishing);
     } else if (finishing.finishingKind == kFinishingBookletFold || IsBookletFold(finishing.foldValue)) {
+        // The booklet fold that the dialog showed is given up with its kind, so that no booklet-fold kind
+        // stays without a fold. An advanced fold with the booklet fold's code is among them: the dialog
+        // showed it so.
         GiveUpFold(finishing);
     } else if (finishing.finishingKind != kFinishingAdvancedFold) {
         // The dialog's "None" comes back as the fold. An advanced fold in force keeps its code, though: the
