@@ -52,6 +52,8 @@ struct AccountingContext {
 
     bool isLedgero() const { return system == kAccountingLedgero; }
     bool isNetwork() const { return system == kAccountingNetwork || system == kAccountingOtherNetwork; }
+    /// The other network accounting counts as the network one throughout, so its default codes need an
+    /// account ID too, as its prompt's OK does: otherwise a job could go out with codes the prompt refuses.
     bool needsAccountID() const
     {
         return isNetwork() || (isLedgero() && accountType != kDefaultGroupAccount);

@@ -27,7 +27,8 @@ void WriteNewSize(Ticket& ticket, const AdvancedContext& context)
     const Ticket::Writer out = ticket.writer(creators::PrintingManager);
     const bool isCustom = context.newSize == kStockSizeCustom;
     const bool isForced = context.newSize != kNewSizeOff;
-    // The other panels take a booklet's size out again unless it is marked as forced.
+    // Under a booklet layout a size chosen here is also marked as forced, which a chosen size otherwise is
+    // not: the other panels take a booklet's size out again unless it is so marked.
     if (!isForced || HasBookletLayout(ticket))
         out.set(keys::BookletForceNewSize, isForced);
     stock->set(stock_keys::Size, isForced ? Value(context.newSize) : Value());

@@ -65,6 +65,8 @@ int SpinControl::value() const
 OSStatus SpinControl::setValue(int value)
 {
     arrows_.setValue(value);
+    // A value outside the limits is shown limited in the field too, not only kept so by the arrows, so that
+    // the field never shows what OK would not store.
     field_.setText(textOf(arrows_.value()));
     inputValid_ = true;
     mirrorValue();

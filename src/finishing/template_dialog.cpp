@@ -40,6 +40,8 @@ void PlaceButtons(const Window& window, QSize size)
     QRect help = window[kHelpButton].frame();
     ok.moveTo(size.width() - kMargin - ok.width(), size.height() - kMargin - ok.height());
     cancel.moveTo(ok.left() - kCancelToOKGap - cancel.width(), size.height() - kMargin - cancel.height());
+    // Help stands level with OK and Cancel on the same bottom margin, not two pixels lower: buttons of one
+    // row share their baseline.
     help.moveTop(size.height() - kMargin - help.height());
 
     if (RightEdge(help) > cancel.left()) {

@@ -36,14 +36,18 @@ TrimLimits TrimLimits::in(int units) const
 
 bool TrimLimits::contains(double length) const
 {
-    return length >= minimum - kStep && length <= maximum + kStep;
+    // Both edges get the same tolerance, so that every text OK would store is accepted: the limits and the
+    // typed length come out of binary arithmetic, and 137.7 + 0.01 falls short of 137.71.
+    constexpr double kLeeway = kStep + kRoundingError;
+    return length >= minimum - kLeeway && length <= maximum + kLeeway;
 }
 
 double TrimLimits::step(double length, ControlPart arrow) const
 {
     const bool up = arrow == ControlPart::UpButton;
     length += up ? kStep : -kStep;
-    // Coming from outside, the length lands a whole unit inside, as far as the limits leave room for that.
+    // Coming from outside, the length lands a whole unit inside, as far as the limits leave room for that;
+    // the result is always clamped to the limits, so that an arrow never shows a length that OK would refuse.
     if (up ? length > maximum + kRoundingError : length < minimum - kRoundingError)
         Beep();
     else if (up && length < minimum - kRoundingError)

@@ -70,6 +70,8 @@ void TrimDialog::SyncFromUI() const
         return;
     settings_.trimUnits = units_;
     settings_.trimTypedLength = length();
+    // Rounded, not cut off: 128.14 mm is 12813.999... hundredths in binary, and the ticket holds what was
+    // shown.
     settings_.trimLength = static_cast<int>(std::lround(length() * MillimetersPer(units_) * 100));
 }
 
@@ -99,6 +101,8 @@ void TrimDialog::changeUnits()
     dialog_[kRangeLabel].setText(limits().text());
 }
 
+/// An empty field reads as 0 and is refused like any other length outside the limits: with trim on, OK must
+/// not store a length that nobody gave.
 bool TrimDialog::ValidateInputValues() const
 {
     if (limits().contains(length()))

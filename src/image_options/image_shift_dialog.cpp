@@ -135,6 +135,8 @@ void ImageShiftDialog::InitializeUI()
     dialog_[kPlexText].setText(LocalizedTextForTicketValue(bundle, PlexMap, working_.plex));
 
     const Control popup = dialog_[kOptionPopup];
+    // A stored kShiftMirror, which no menu offers, opens as "Mirror X and Y", which it acts as, and OK then
+    // stores kShiftMirrorBoth: the pop-up shows the choice that is in force rather than Printer Default.
     PopulatePopupButtonFromMap(
         bundle, popup, isTwoSided() ? SettingRows(ImageShiftOptions2SidedMap) : ImageShiftOptions1SidedMap,
         context_);

@@ -48,7 +48,9 @@ constexpr struct MessageRow {
      &JobNotesContext::additionalInfo},
 };
 
-/// Return breaks the line, and the break counts towards the limit like any other character.
+/// Return breaks the line at the caret, as in any text field, rather than adding a break at the end of the
+/// text, which would move what was typed after it. The break counts towards the limit like any other
+/// character.
 OSStatus LimitLineBreaks(const TextInputEvent& input, int maximumLength)
 {
     if (input.text != u"\r" || input.keptLength < maximumLength)

@@ -114,12 +114,10 @@ void RemoveEqualBackCover(Ticket& ticket)
         ticket.writer(creators::PrintingManager).remove(keys::BackCover);
 }
 
-void SettleBookletItems(Ticket& ticket)
+void SettleBookletDuplexing(Ticket& ticket)
 {
-    if (!HasBookletLayout(ticket))
-        return;
-    ticket.writer(creators::PrintingManager).set(keys::PMDuplexing, kDuplexLong);
-    RemoveEqualBackCover(ticket);
+    if (HasBookletLayout(ticket))
+        ticket.writer(creators::PrintingManager).set(keys::PMDuplexing, kDuplexLong);
 }
 
 } // namespace corvane

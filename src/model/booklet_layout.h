@@ -28,11 +28,15 @@ void ReadBookletLayout(const Ticket& ticket, FinishingSettings& settings);
 /// SetBookletLayout and, when the layout is on, the other four. The paper size goes into the job's stock.
 void WriteBookletLayout(Ticket& ticket, const FinishingSettings& settings);
 
-/// One sheet wraps a booklet, so it needs no second cover of the same kind.
+/// One sheet wraps a booklet, so it needs no second cover of the same kind. Only the Booklet/Watermark panel
+/// takes it out, while it is shown: a ticket that is printed as it came keeps its covers.
 void RemoveEqualBackCover(Ticket& ticket);
 
-/// To follow the panels' writes. They differ on a booklet's PMDuplexing and back cover, and what is printed
-/// must not depend on which of them was shown last.
-void SettleBookletItems(Ticket& ticket);
+/// To follow the panels' writes. Under a booklet layout PMDuplexing is 2, the long edge, whichever panel was
+/// shown last, although the Booklet/Watermark panel writes 3 for it when it syncs last. The printing system
+/// lays a booklet's pages out for the long edge, as the Paper/Output panel writes it, while the controller,
+/// which turns the sheets on the short edge, reads FinishingDuplex; and what is printed must not depend on
+/// which panel the user looked at last.
+void SettleBookletDuplexing(Ticket& ticket);
 
 } // namespace corvane

@@ -161,7 +161,8 @@ private:
 };
 
 /// The UUIDs of the most recently used named papers, the latest first. Its destruction writes a change that
-/// is not in the file yet.
+/// is not in the file yet, and nothing else, so that it never overwrites an order that another print dialog
+/// stored meanwhile.
 class StockLibraryOrderList {
 public:
     StockLibraryOrderList() { read(); }

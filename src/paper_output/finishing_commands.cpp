@@ -78,6 +78,7 @@ void ChooseFold(const Bundle& bundle, FinishingSettings& finishing)
 
 void ChooseOffset(const Bundle& bundle, FinishingSettings& finishing)
 {
+    // Only an offset that OK confirms gives up a fold; Cancel leaves the finishing as it was, fold and all.
     if (RunModalOffsetFinishingDialog(bundle, finishing) != DialogResult::Ok)
         return;
     if (finishing.finishingKind == kFinishingBookletFold ||
@@ -140,7 +141,15 @@ void TakeBookletFold(int bookletFold, FinishingSettings& finishing)
         finishing.centerStaplePosition = finishing.bindPosition = finishing.zFoldValue = kPositionOff;
         GiveUpOffset(finishing);
     } else if (finishing.finishingKind == kFinishingBookletFold || IsBookletFold(finishing.foldValue)) {
+        // The booklet fold that the dialog showed is given up with its kind, so that no booklet-fold kind
+        // stays without a fold. An advanced fold with the booklet fold's code is among them: the dialog
+        // showed it so.
         GiveUpFold(finishing);
+    } else if (finishing.finishingKind != kFinishingAdvancedFold) {
+        // The dialog's "None" comes back as the fold. An advanced fold in force keeps its code, though: the
+        // dialog offers only the booklet folds, and its "None" says that the job is no folded booklet, not
+        // that the fold chosen in the fold dialog is given up.
+        finishing.foldValue = bookletFold;
     }
 }
 

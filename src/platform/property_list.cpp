@@ -260,8 +260,8 @@ void Write(QByteArray& xml, int depth, const Value& value)
 {
     if (const auto boolean = value.boolean()) {
         WriteLine(xml, depth, *boolean ? "<true/>" : "<false/>");
-    } else if (const auto integer = value.integer64()) {
-        WriteElement(xml, depth, "integer", QByteArray::number(qint64{*integer}));
+    } else if (value.type() == ValueType::Integer) {
+        WriteElement(xml, depth, "integer", QByteArray::number(qint64{value.integer64().value_or(0)}));
     } else if (const auto real = value.real()) {
         WriteElement(xml, depth, "real", QByteArray::number(*real, 'g', QLocale::FloatingPointShortest));
     } else if (const auto string = value.string()) {

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace corvane {
@@ -13,6 +15,18 @@ std::optional<T> Get(const Variant& content)
 {
     if (const T* held = std::get_if<T>(&content))
         return *held;
+    return std::nullopt;
+}
+
+/// A real read as a 64-bit integer: toward zero, and not at all when that does not fit or the real is not
+/// finite.
+std::optional<std::int64_t> WholePart(double real)
+{
+    const double whole = std::trunc(real);
+    // -2^63 and 2^63 are exact as doubles, while the largest 64-bit integer is not.
+    constexpr double kLowest = static_cast<double>(std::numeric_limits<std::int64_t>::min());
+    if (whole >= kLowest && whole < -kLowest)
+        return static_cast<std::int64_t>(whole);
     return std::nullopt;
 }
 
@@ -45,12 +59,14 @@ std::optional<int> Value::integer() const
 
 std::optional<std::int64_t> Value::integer64() const
 {
+    if (const auto real = Get<double>(content_))
+        return WholePart(*real);
     return Get<qint64>(content_);
 }
 
 std::optional<double> Value::real() const
 {
-    if (const auto whole = integer64())
+    if (const auto whole = Get<qint64>(content_))
         return static_cast<double>(*whole);
     return Get<double>(content_);
 }

@@ -20,7 +20,9 @@ class Dictionary;
 class Value;
 using Array = QList<Value>;
 
-/// The getters are strict: a value of another type, or a number that does not fit, gives nothing.
+/// The getters are strict: a value of another type, or a number that does not fit, gives nothing. Integers
+/// and reals are both numbers, though: the integer getters read a real too, since other writers of property
+/// lists give whole numbers as reals.
 class Value {
 public:
     using Type = ValueType;
@@ -43,6 +45,8 @@ public:
     bool isAbsent() const { return type() == Type::Absent; }
 
     std::optional<bool> boolean() const;
+    /// A real counts toward zero, as a conversion to a 32-bit integer counts it. One that does not fit, and
+    /// one that is not finite, gives nothing rather than some other number.
     std::optional<int> integer() const;
     std::optional<std::int64_t> integer64() const;
     /// Accepts an integer too.

@@ -151,7 +151,8 @@ OSStatus PanteoContext::Sync(PrintSession& session, bool reinitialize)
         }
     }
     if (Ticket* ticket = GetTicketFromSession(&session, kPrintSettingsTicket); ticket && !reinitialize) {
-        SettleBookletItems(*ticket);
+        // Of the panels' booklet items the shell settles only PMDuplexing; the back cover is the panels' own.
+        SettleBookletDuplexing(*ticket);
         WriteShellItems(*ticket, ClientInformation::ofThisMachine());
     }
     return noErr;

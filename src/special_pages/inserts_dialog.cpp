@@ -90,7 +90,8 @@ bool InsertsDialog::apply(std::vector<Insert>& inserts)
         return false;
     }
     if (!quantity_.isInputValid()) {
-        // Shows the quantity that would be stored, and lets the user confirm that.
+        // A quantity outside the limits is not stored unseen: the first OK beeps and shows the limited
+        // quantity, and the next OK stores it.
         Beep();
         quantity_.setValue(quantity_.value());
         dialog_[kQuantityField].focus();

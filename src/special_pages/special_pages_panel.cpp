@@ -236,6 +236,8 @@ void SpecialPagesPanel::UpdateSpecialPagesSummary()
         items.push_back(row.id);
         rows_.insert(row.id, row);
     }
+    // Rows keep their selection across every change, Undo too, while their pages are still listed: the user
+    // goes on with the row that was worked on rather than with none.
     const std::vector<ItemID> selection = list_.selection();
     list_.setRows(std::move(items));
     list_.select(selection);

@@ -144,6 +144,49 @@ TEST_F(Trim, ALengthOutsideTheLimitsIsNeverStored)
     EXPECT_EQ(settings.trimLength, 0);
 }
 
+TEST_F(Trim, BothEdgesTakeTheSameLeewayOnEveryPaperAndInEitherUnit)
+{
+    constexpr std::optional<int> kRefused;
+    const struct {
+        const char* paper;
+        double lengthPoints;
+        const char* units;
+        const char* text;
+        std::optional<int> stored;
+    } cases[] = {
+        {"na-letter", 792, "Milimeter", "119.69", 11969},
+        {"na-letter", 792, "Milimeter", "119.68", kRefused},
+        {"na-letter", 792, "Milimeter", "137.71", 13771},
+        {"na-letter", 792, "Milimeter", "137.705", 13771},
+        {"na-letter", 792, "Milimeter", "137.72", kRefused},
+        {"na-letter", 792, "Inches", "4.70", kRefused},
+        {"na-letter", 792, "Inches", "4.71", 11963},
+        {"na-letter", 792, "Inches", "5.43", 13792},
+        {"na-letter", 792, "Inches", "5.44", kRefused},
+        {"na-legal", 1008, "Milimeter", "157.79", 15779},
+        {"na-legal", 1008, "Milimeter", "175.81", 17581},
+        {"na-legal", 1008, "Milimeter", "175.82", kRefused},
+        {"na-legal", 1008, "Inches", "6.93", 17602},
+        {"na-legal", 1008, "Inches", "6.94", kRefused},
+        {"tabloid", 1224, "Milimeter", "195.89", 19589},
+        {"tabloid", 1224, "Milimeter", "195.88", kRefused},
+        {"tabloid", 1224, "Milimeter", "213.91", 21391},
+        {"tabloid", 1224, "Inches", "7.71", 19583},
+        {"tabloid", 1224, "Inches", "8.43", 21412},
+        {"tabloid", 1224, "Inches", "8.44", kRefused},
+    };
+    for (const auto& [paper, lengthPoints, units, text, stored] : cases) {
+        SCOPED_TRACE(Format("%s %s on %s", text, units, paper).toStdString());
+        setPaper(paper, Array{0.0, 0.0, lengthPoints, 612.0});
+        settings = {};
+        const QString typed =
+            Format("click KPDE 5101\nchoose KPDE 5106 %s\ntype KPDE 5103 %s\nok\n", units, text);
+        ASSERT_TRUE(trim(typed + (stored ? "" : "expect alert\nok\ncancel")));
+        EXPECT_EQ(settings.trimEnabled, stored.has_value());
+        EXPECT_EQ(settings.trimLength, stored.value_or(0));
+    }
+}
+
 TEST_F(Trim, ArrowsStepByHundredthsWithinTheLimits)
 {
     EXPECT_TRUE(trim(R"(

@@ -132,7 +132,7 @@ TEST_F(PaperOutputTicket, EachFinishingItemHasItsOwnFieldBothWays)
 TEST_F(PaperOutputTicket, PrinterDefaultsAndOtherTypesReadAsAbsent)
 {
     for (const Value& unusable :
-         {Value(kPrinterDefaultValue), Value(2.5), Value(1LL << 40), Value(Array{4})}) {
+         {Value(kPrinterDefaultValue), Value(1e10), Value(1LL << 40), Value(Array{4})}) {
         SCOPED_TRACE(qPrintable(Describe(unusable)));
         Dictionary items{{"JobType", unusable}, {"JobLevelStock", unusable}, {keys::PMDuplexing, unusable}};
         for (const auto& [key, value] : kDefaultFinishing)

@@ -14,13 +14,41 @@ Value Parse(const QByteArray& content, QString* error = nullptr)
 
 TEST(Value, GivesNothingForAnotherTypeOrANumberThatDoesNotFit)
 {
-    for (const Value& value : Array{true, 1.0, "1", 2147483648, -2147483649, Array{1}, Value()})
+    for (const Value& value : Array{true, "1", 2147483648, -2147483649, Array{1}, Value()})
         EXPECT_FALSE(value.integer()) << Describe(value).toStdString();
     EXPECT_EQ(Value(-2147483648).integer(), std::numeric_limits<int>::min());
     EXPECT_FALSE(Value(1).boolean());
     EXPECT_FALSE(Value(QByteArray("a")).string());
     EXPECT_EQ(Value(3).real(), 3.0);
     EXPECT_EQ(StringsOf(Array{"a", 1, Array{"b"}, "c"}), (QStringList{"a", "c"}));
+}
+
+TEST(Value, ReadsARealAsAnIntegerTowardZeroOrNotAtAll)
+{
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const std::tuple<double, std::optional<int>, std::optional<std::int64_t>> cases[] = {
+        {120.0, 120, 120},
+        {2.9, 2, 2},
+        {-2.9, -2, -2},
+        {-0.5, 0, 0},
+        {2147483647.9, 2147483647, 2147483647},
+        {-2147483648.9, -2147483648, -2147483648},
+        {2147483648.0, std::nullopt, 2147483648},
+        {-2147483649.0, std::nullopt, -2147483649},
+        {0x1p63, std::nullopt, std::nullopt},
+        {-0x1p63, std::nullopt, std::numeric_limits<std::int64_t>::min()},
+        {1e300, std::nullopt, std::nullopt},
+        {kInfinity, std::nullopt, std::nullopt},
+        {-kInfinity, std::nullopt, std::nullopt},
+        {std::numeric_limits<double>::quiet_NaN(), std::nullopt, std::nullopt},
+    };
+    for (const auto& [real, integer, integer64] : cases) {
+        EXPECT_EQ(Value(real).integer(), integer) << real;
+        EXPECT_EQ(Value(real).integer64(), integer64) << real;
+    }
+    EXPECT_EQ(Value(2.5).real(), 2.5);
+    const Value weight = Dictionary{{"Weight", 120.0}};
+    EXPECT_EQ(ParsePropertyList(PropertyListXML(weight)), weight) << "still written as a real";
 }
 
 TEST(Value, ComparesByContentAndCopiesAreIndependent)

@@ -342,7 +342,7 @@ TEST(TicketWriter, TreatsThePrinterDefaultAndOtherTypesAsAbsent)
         return Export(WithLeaves(Merged(kFullJob, kPads), Value::Type::Integer, number).dictionary().value());
     };
     EXPECT_EQ(exportWith(kUnset), exportWith({}));
-    EXPECT_EQ(exportWith(1.5), exportWith({}));
+    EXPECT_EQ(exportWith(1e10), exportWith({}));
 }
 
 TEST(TicketWriter, StaysWellFormedWhateverTheStringsHold)

@@ -84,7 +84,7 @@ constexpr Job kJobs[] = {
         expect KPDE 1602 checked
         cancel
         panel SpecialPagesTitle
-        expect KPDE 1000 rows 1
+        expect KPDE 1000 rows 2
         expect KPDE 1000 shows 250
         panel ImageOptions
         expect KPDE 1002 is "Lightness: -15"
@@ -133,6 +133,26 @@ QStringList Flattened(const Value& value, const QString& path = {})
     return lines;
 }
 
+/// The same value with every integer written as a real, as some writers of property lists do.
+Value WithReals(const Value& value)
+{
+    if (const auto dictionary = value.dictionary()) {
+        Dictionary changed;
+        for (const auto& [key, member] : *dictionary)
+            changed.set(key, WithReals(member));
+        return changed;
+    }
+    if (const auto array = value.array()) {
+        Array changed;
+        for (const Value& element : *array)
+            changed.push_back(WithReals(element));
+        return changed;
+    }
+    if (value.type() == ValueType::Integer)
+        return static_cast<double>(value.integer64().value());
+    return value;
+}
+
 /// Without the square fold, which the Paper/Output panel writes but never reads back.
 std::string Settings(Dictionary ticket)
 {
@@ -175,6 +195,16 @@ TEST_P(NothingIsLost, InWhateverOrderThePanelsAreVisited)
         ASSERT_TRUE(drive(printer + tour + "ok", job));
         EXPECT_EQ(Settings(printed), Settings(job)) << tour.toStdString();
     }
+}
+
+// Described alike, 2 and 2.0 compare equal here, so a real that no panel reads back may stay one.
+TEST_P(NothingIsLost, WhenItsNumbersComeAsReals)
+{
+    const Dictionary reals = WithReals(job).dictionary().value();
+    ASSERT_TRUE(drive(printer + "ok", reals));
+    EXPECT_EQ(Settings(printed), Settings(job));
+    ASSERT_TRUE(drive(printer + kVisits.join("") + "ok", reals));
+    EXPECT_EQ(Settings(printed), Settings(job));
 }
 
 // The plug-in remembers the panel shown last from one showing to the next, and lets it write first.
