@@ -153,6 +153,7 @@ private:
         PopulatePopupButtonFromMap(bundle_, popup, StockSizeMap, JobContext::Job, kNewSizeCommand);
         menu.remove(1);
         menu.insertAfter(0, {bundle_.localized("Off"_key), kNewSizeCommand, kNewSizeOff});
+        EnableCustomStockSizeItem(menu);
         // A named paper or an import can bring a size that the menu does not offer.
         ShowTicketValueInPopup(bundle_, popup, context_.newSize,
                                LocalizedKeyForPaperSizeTicketValue(CompleteStockSizeMap, context_.newSize));

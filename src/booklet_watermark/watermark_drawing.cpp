@@ -53,19 +53,6 @@ void DrawText(QPainter& painter, const QRectF& page, WatermarkData& watermark)
                      QColor::fromRgbF(Fraction(red), Fraction(green), Fraction(blue), Fraction(alpha)));
 }
 
-void DrawPicture(QPainter& painter, const QRectF& page, const WatermarkData& watermark)
-{
-    QImageReader reader(watermark.filePath);
-    reader.setAutoTransform(true);
-    const QImage picture = reader.read();
-    if (picture.isNull() || watermark.scale <= 0)
-        return;
-    const QSizeF size = QSizeF(picture.size()) * (watermark.scale / kPercent);
-    QRectF place(0, 0, Limited(size.width()), Limited(size.height()));
-    place.moveCenter(page.center());
-    painter.drawImage(place, picture);
-}
-
 } // namespace
 
 void LayOutWatermark(const QRectF& pagePoints, WatermarkData& watermark)
@@ -74,12 +61,52 @@ void LayOutWatermark(const QRectF& pagePoints, WatermarkData& watermark)
         LayOutText(pagePoints, watermark);
 }
 
+QImage ReadWatermarkPicture(const WatermarkData& watermark)
+{
+    if (watermark.isText() || watermark.filename.isEmpty())
+        return {};
+    QImageReader reader(watermark.filePath);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+PlacedPicture PlaceWatermarkPicture(const QRectF& pagePoints, const WatermarkData& watermark,
+                                    const QImage& picture, double pixelsPerPoint)
+{
+    if (picture.isNull() || watermark.scale <= 0)
+        return {};
+    const QSizeF size = QSizeF(picture.size()) * (watermark.scale / kPercent);
+    QRectF place(0, 0, Limited(size.width()), Limited(size.height()));
+    place.moveCenter(pagePoints.center());
+    if (pixelsPerPoint <= 0)
+        return {picture, place};
+
+    const QTransform toPicture =
+        QTransform::fromScale(picture.width() / place.width(), picture.height() / place.height())
+            .translate(-place.left(), -place.top());
+    const QRect shown = toPicture.mapRect(place & pagePoints).toAlignedRect() & picture.rect();
+    if (shown.isEmpty())
+        return {};
+    const QRectF shownPoints = toPicture.inverted().mapRect(QRectF(shown));
+    const QSize pixels =
+        (shownPoints.size() * pixelsPerPoint).toSize().expandedTo({1, 1}).boundedTo(shown.size());
+    const QImage part = shown == picture.rect() ? picture : picture.copy(shown);
+    return {part.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), shownPoints};
+}
+
 void DrawWatermark(QPainter& painter, const QRectF& pagePoints, WatermarkData& watermark)
+{
+    DrawWatermark(painter, pagePoints, watermark,
+                  PlaceWatermarkPicture(pagePoints, watermark, ReadWatermarkPicture(watermark)));
+}
+
+void DrawWatermark(QPainter& painter, const QRectF& pagePoints, WatermarkData& watermark,
+                   const PlacedPicture& picture)
 {
     if (watermark.isText())
         DrawText(painter, pagePoints, watermark);
-    else if (!watermark.filename.isEmpty())
-        DrawPicture(painter, pagePoints, watermark);
+    else if (!watermark.filename.isEmpty() && !picture.pixels.isNull())
+        painter.drawImage(picture.placePoints, picture.pixels);
 }
 
 double DensityOpacity(const WatermarkData& watermark)

@@ -1,6 +1,5 @@
 #include "booklet_watermark/watermark_preview.h"
 
-#include "booklet_watermark/watermark_drawing.h"
 #include "platform/pdf.h"
 
 #include <QPainter>
@@ -17,11 +16,11 @@ QSizeF PageSizeOf(const WatermarkData& watermark)
 
 } // namespace
 
-bool WriteWatermarkPage(QIODevice& consumer, WatermarkData watermark)
+bool WriteWatermarkPage(QIODevice& consumer, WatermarkData watermark, const PlacedPicture& picture)
 {
     return WritePDFPage(consumer, PageSizeOf(watermark), [&](QPainter& painter) {
         painter.setOpacity(watermark.isText() ? DensityOpacity(watermark) : 1);
-        DrawWatermark(painter, {{}, PageSizeOf(watermark)}, watermark);
+        DrawWatermark(painter, {{}, PageSizeOf(watermark)}, watermark, picture);
     });
 }
 
@@ -48,7 +47,8 @@ void WatermarkPreview::draw(const DrawEvent& event)
 
     QPainter& painter = event.painter;
     const QSize pixels = place.size() * painter.device()->devicePixelRatio();
-    if (page_.size() != pixels && WriteWatermarkPage(previewBuffer_, watermark_))
+    if (page_.size() != pixels &&
+        WriteWatermarkPage(previewBuffer_, watermark_, placedPicture(pixels.width() / pagePoints.width())))
         page_ = RenderFirstPDFPage(previewBuffer_.data(), pixels);
 
     painter.save();
@@ -58,6 +58,22 @@ void WatermarkPreview::draw(const DrawEvent& event)
     painter.setPen(QPen(Qt::black, kFrameWidthPoints * place.width() / pagePoints.width()));
     painter.drawRect(QRectF(place));
     painter.restore();
+}
+
+const PlacedPicture& WatermarkPreview::placedPicture(double pixelsPerPoint)
+{
+    const bool showsPicture = !watermark_.isText() && !watermark_.filename.isEmpty();
+    if (showsPicture && watermark_.filePath != picturePath_) {
+        picturePath_ = watermark_.filePath;
+        picture_ = ReadWatermarkPicture(watermark_);
+        placedFor_.reset();
+    }
+    const std::tuple placing(watermark_.scale, PageSizeOf(watermark_), pixelsPerPoint);
+    if (showsPicture && placing != placedFor_) {
+        placedFor_ = placing;
+        placed_ = PlaceWatermarkPicture({{}, PageSizeOf(watermark_)}, watermark_, picture_, pixelsPerPoint);
+    }
+    return placed_;
 }
 
 } // namespace corvane

@@ -151,12 +151,26 @@ int PPDPopulatePopupWithChoices(const Control& popup, ppd_file_t* ppd, const QSt
     return PPDPopulateMenuWithChoices(popup.menu(), ppd, keyword, {}, constraints);
 }
 
-MediaLimits GetMediaLimits()
+std::optional<MediaLimits> PPDGetMediaLimits(const ppd_file_t* ppd)
 {
-    const ppd_file_t* ppd = PPDGetCurrent();
     if (!ppd)
-        return {};
-    return {ppd->custom_min[0], ppd->custom_min[1], ppd->custom_max[0], ppd->custom_max[1]};
+        return MediaLimits();
+    // Not a number fails both comparisons, and an infinite one the second.
+    const auto sheetLength = [](float points) {
+        return points >= kSmallestSheetPoints && points <= kLargestSheetPoints;
+    };
+    const std::span minimum(ppd->custom_min), maximum(ppd->custom_max);
+    const bool sound = std::ranges::all_of(minimum, sheetLength) &&
+                       std::ranges::all_of(maximum, sheetLength) && minimum[0] <= maximum[0] &&
+                       minimum[1] <= maximum[1];
+    if (!ppd->variable_sizes || !sound)
+        return std::nullopt;
+    return MediaLimits{minimum[0], minimum[1], maximum[0], maximum[1]};
+}
+
+std::optional<MediaLimits> GetMediaLimits()
+{
+    return PPDGetMediaLimits(PPDGetCurrent());
 }
 
 } // namespace corvane

@@ -84,14 +84,26 @@ int PPDPopulateMenuWithChoices(const Menu& menu, ppd_file_t* ppd, const QString&
 int PPDPopulatePopupWithChoices(const Control& popup, ppd_file_t* ppd, const QString& keyword,
                                 Constraints constraints);
 
-/// The limits of a custom page size.
+/// The limits of a custom page size. Without a PPD, those of a sheet from 6 to 12 inches.
 struct MediaLimits {
     float minimumWidthPoints = 432;
     float minimumLengthPoints = 432;
     float maximumWidthPoints = 864;
     float maximumLengthPoints = 864;
+
+    bool operator==(const MediaLimits&) const = default;
 };
 
-MediaLimits GetMediaLimits();
+/// No sheet of paper is smaller or larger: the limits of a PDF page, 3 to 14,400 points.
+constexpr float kSmallestSheetPoints = 3;
+constexpr float kLargestSheetPoints = 14'400;
+
+/// Nothing when the PPD offers no custom page size, or when one of its limits is not a number from
+/// kSmallestSheetPoints to kLargestSheetPoints or a minimum lies above its maximum: such a file cannot be
+/// trusted with the other limits either. A null PPD gives the default limits.
+std::optional<MediaLimits> PPDGetMediaLimits(const ppd_file_t* ppd);
+
+/// Those of the current PPD.
+std::optional<MediaLimits> GetMediaLimits();
 
 } // namespace corvane

@@ -2,6 +2,7 @@
 
 #include "common/ppd.h"
 #include "common/setting_map.h"
+#include "common/setting_maps.h"
 #include "common/units.h"
 #include "controls/spin_control.h"
 #include "platform/standard_dialogs.h"
@@ -187,10 +188,20 @@ void CustomStockSizeDialog::drawSheet(const DrawEvent& event) const
 
 } // namespace
 
+// A printer whose PPD gives no usable limits takes no custom size: the item stays where it is, so that the
+// menu's items keep their places, but cannot be chosen, and the dialog does not open.
+void EnableCustomStockSizeItem(const Menu& menu)
+{
+    menu.setEnabled(menu.findValue(kStockSizeCustom), GetMediaLimits().has_value());
+}
+
 DialogResult RunModalCustomStockSizeDialog(const Bundle& bundle, int& widthHundredthsMm,
                                            int& lengthHundredthsMm)
 {
-    CustomStockSizeDialog dialog(bundle, GetMediaLimits());
+    const std::optional<MediaLimits> limits = GetMediaLimits();
+    if (!limits)
+        return DialogResult::Cancel;
+    CustomStockSizeDialog dialog(bundle, *limits);
     dialog.SyncToUI(widthHundredthsMm, lengthHundredthsMm);
     const DialogResult result = dialog.run();
     if (result == DialogResult::Ok)

@@ -205,10 +205,11 @@ void PopulateStockAttributesMenu(const Menu& menu, const Bundle& bundle, JobCont
         const Menu submenu = Menu::create();
         PopulateMenuFromMap(bundle, submenu, map, context, command);
         menu.append({.text = bundle.localized(title), .command = command, .submenu = submenu});
+        return submenu;
     };
     menu.clear();
     if (context != JobContext::Job)
-        appendSubmenu("OtherSize"_key, StockSizeMap, commands::StockSize);
+        EnableCustomStockSizeItem(appendSubmenu("OtherSize"_key, StockSizeMap, commands::StockSize));
     appendSubmenu("OtherColor"_key, StockColorMap, commands::StockColor);
     appendSubmenu("OtherType"_key, StockTypeMap, commands::StockType);
     appendSubmenu("OtherWeight"_key, WeightMap, commands::StockWeight);
@@ -217,6 +218,7 @@ void PopulateStockAttributesMenu(const Menu& menu, const Bundle& bundle, JobCont
 void PopulateStockSizeMenu(const Menu& menu, const Bundle& bundle, JobContext context)
 {
     Refill(menu, bundle, context, StockSizeMap, commands::StockSize);
+    EnableCustomStockSizeItem(menu);
 }
 
 void PopulateStockColorMenu(const Menu& menu, const Bundle& bundle, JobContext context)

@@ -49,7 +49,8 @@ struct VORNImportFeatureContext {
     ImportedItems& items;
     /// For the special pages, which apply them all again.
     std::span<const VORNFeature> features;
-    const MediaLimits& mediaLimits;
+    /// Nothing when the printer takes no custom size.
+    const std::optional<MediaLimits>& mediaLimits;
 
     const xmlNode* find(std::string_view path) const { return VORNImportGetNode(node, path); }
 };

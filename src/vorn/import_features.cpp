@@ -40,13 +40,13 @@ void ImportStockSize(const VORNFeature&, const Context& context)
 {
     const auto x = VORNImportNodeNumber(context.find(".media-col.media-size.x-dimension"));
     const auto y = VORNImportNodeNumber(context.find(".media-col.media-size.y-dimension"));
-    const MediaLimits& limits = context.mediaLimits;
+    const std::optional<MediaLimits>& limits = context.mediaLimits;
     Dictionary& paper = context.items[Paper];
 
     int size = x && y ? ListedStockSize(*x, *y) : kPrinterDefaultValue;
-    if (x && y && size == kPrinterDefaultValue &&
-        IsWithin(*x, limits.minimumWidthPoints, limits.maximumWidthPoints) &&
-        IsWithin(*y, limits.minimumLengthPoints, limits.maximumLengthPoints)) {
+    if (x && y && size == kPrinterDefaultValue && limits &&
+        IsWithin(*x, limits->minimumWidthPoints, limits->maximumWidthPoints) &&
+        IsWithin(*y, limits->minimumLengthPoints, limits->maximumLengthPoints)) {
         size = kStockSizeCustom;
         paper.set(stock_keys::Width, *x);
         paper.set(stock_keys::Length, *y);

@@ -24,7 +24,7 @@ std::unique_ptr<xmlDoc, DocumentDeleter> Parse(const QByteArray& xml)
 }
 
 void ApplyFeatures(const std::vector<Dictionary>& features, const xmlNode* attributes,
-                   const MediaLimits& limits, ImportedItems& items)
+                   const std::optional<MediaLimits>& limits, ImportedItems& items)
 {
     const std::vector<VORNFeature> ordered = OrderVORNFeatures(features);
     for (const VORNFeature& feature : ordered)

@@ -13,7 +13,8 @@ struct VORNImportProfile {
     /// The feature dictionaries for a document's job-template attributes, and for its operation attributes.
     std::vector<Dictionary> features;
     std::vector<Dictionary> operationFeatures;
-    MediaLimits mediaLimits;
+    /// Nothing when the printer takes no custom size.
+    std::optional<MediaLimits> mediaLimits = MediaLimits();
     /// The printer's values of keys::FinishingOutputDestination.
     std::vector<int> outputBins;
 };

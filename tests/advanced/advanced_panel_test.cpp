@@ -30,6 +30,13 @@ TEST_F(AdvancedPanel, KeepsARangeAndASizeThatItsMenuLacksWhetherShownOrNot)
     }
 }
 
+TEST_F(AdvancedPanel, OffersACustomSizeOnlyWhenThePrinterTakesOne)
+{
+    EXPECT_TRUE(drive("panel Advanced\nexpect KPDE 681 item Custom... enabled"));
+    options = {"--ppd", home.write("plain.ppd", SamplePPDWithoutCustomSizes())};
+    EXPECT_TRUE(drive("panel Advanced\nexpect KPDE 681 item Custom... disabled"));
+}
+
 TEST_F(AdvancedPanel, WhatNoControlCanShowCountsAsAbsent)
 {
     EXPECT_TRUE(drive(R"(

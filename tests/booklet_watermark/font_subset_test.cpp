@@ -63,7 +63,7 @@ TEST_F(FontSubsetTest, CodesFromZeroOnPrintWhatThePreviewShows)
                                     "<000102030405060708090A0B0C> true charpath fill showpage\n",
                                     name, watermark.xPos, watermark.yPos);
         MemoryConsumer preview;
-        ASSERT_TRUE(WriteWatermarkPage(preview, watermark));
+        ASSERT_TRUE(WriteWatermarkPage(preview, watermark, {}));
         EXPECT_GT(Overlap(Printed(font + page.toLatin1()), Printed(preview.data())), 0.85);
     }
 }

@@ -10,6 +10,8 @@
 
 #include <QPainter>
 
+#include <random>
+
 namespace corvane {
 namespace {
 
@@ -21,11 +23,15 @@ protected:
 
     QImage printed()
     {
-        EXPECT_TRUE(WriteWatermarkPage(buffer, watermark));
+        const PlacedPicture picture =
+            PlaceWatermarkPicture({{}, kLetter}, watermark, ReadWatermarkPicture(watermark), pixelsPerPoint);
+        EXPECT_TRUE(WriteWatermarkPage(buffer, watermark, picture));
         return Printed(buffer.data());
     }
 
     WatermarkData watermark{.pageHeightPoints = kLetter.height(), .pageWidthPoints = kLetter.width()};
+    /// That of the page as printed.
+    double pixelsPerPoint = 1;
     MemoryConsumer buffer;
 };
 
@@ -73,6 +79,35 @@ TEST_F(WatermarkDrawingTest, APictureIsScaledCentredAndSolid)
     const QImage page = printed();
     EXPECT_THAT(InkOf(page), IsAbout(QRect(256, 371, 100, 50)));
     EXPECT_LT(qGray(page.pixel(306, 396)), 5);
+}
+
+TEST_F(WatermarkDrawingTest, APreviewDrawsOnlyWhatIsOnThePageWithThePixelsItIsSeenWith)
+{
+    // Black on the left, dark noise on the right, which a page shows only in part.
+    QImage picture(4000, 100, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    std::mt19937 random(1);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = picture.width() / 2; x < picture.width(); ++x) {
+            const int gray = 60 + static_cast<int>(random() % 40);
+            picture.setPixel(x, y, qRgb(gray, gray, gray));
+        }
+    }
+    watermark.filename = "banner.png";
+    watermark.filePath = home.path("banner.png");
+    picture.save(watermark.filePath);
+
+    std::map<double, qsizetype> bytes;
+    for (const double resolution : {0.0, 1.0, 0.25}) {
+        SCOPED_TRACE(resolution);
+        pixelsPerPoint = resolution;
+        const QImage page = printed();
+        bytes[resolution] = buffer.data().size();
+        EXPECT_THAT(InkOf(page), IsAbout(QRect(0, 346, 612, 100)));
+        EXPECT_LT(qGray(page.pixel(290, 396)), 5);
+        EXPECT_THAT(qGray(page.pixel(322, 396)), testing::AllOf(testing::Ge(50), testing::Le(110)));
+    }
+    EXPECT_LT(bytes[0.25] * 10, bytes[0]);
 }
 
 TEST_F(WatermarkDrawingTest, AbsurdStoredValuesStillGiveAPage)

@@ -1,9 +1,11 @@
 #include "booklet_watermark/watermark_editor_dialog.h"
 
 #include "booklet_watermark/font_panel_dialog.h"
+#include "booklet_watermark/ghostscript.h"
 #include "booklet_watermark/watermark_library.h"
 #include "common/preferences.h"
 #include "common/watermark_store.h"
+#include "drive/screen.h"
 #include "support/plugin_fixture.h"
 
 #include <QDir>
@@ -123,6 +125,41 @@ TEST_F(WatermarkEditorTest, APictureTakesThePlaceOfATextUnderItsFileName)
     watermark = saved("logo.png");
     EXPECT_EQ(watermark.filePath, home.path("logo.png"));
     EXPECT_TRUE(edit("expect KPDE 6005 checked\nexpect KPDE 6006 is logo.png\nexpect KPDE 6013 is 50%"));
+}
+
+TEST_F(WatermarkEditorTest, ThePreviewReadsEachPictureOnce)
+{
+    const auto writePicture = [this](const QString& name, QSize size) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        EXPECT_TRUE(picture.save(home.path(name)));
+    };
+    writePicture("logo.png", {40, 20});
+    writePicture("wide.png", {80, 20});
+    setDefaultValues(watermark);
+    watermark.filename = "logo.png";
+    watermark.filePath = home.path("logo.png");
+
+    // Within the frame.
+    std::vector<int> widths;
+    hooks["measure"] = [&] {
+        const QImage preview = VisibleControl({"KPDE", 6030}).grab().toImage();
+        widths.push_back(InkOf(preview.copy(preview.rect() - QMargins(10, 10, 10, 10))).width());
+    };
+    hooks["spoil"] = [&] { home.write("logo.png", "no longer a picture"); };
+    ASSERT_TRUE(edit(R"(
+        call measure
+        call spoil
+        type KPDE 6013 400
+        call measure
+        click KPDE 6007
+        file $HOME/wide.png
+        call measure
+        cancel)"));
+    ASSERT_EQ(widths.size(), 3U);
+    EXPECT_NEAR(widths[0], 16, 2);
+    EXPECT_NEAR(widths[1], 4 * widths[0], 2);
+    EXPECT_NEAR(widths[2], 2 * widths[1], 2);
 }
 
 TEST_F(WatermarkEditorTest, ANameThatIsNotFreeOverwritesNothing)

@@ -79,17 +79,53 @@ protected:
 TEST_F(PPDTest, AFailedOpenIsTriedAgainAndAGoodOneIsKept)
 {
     EXPECT_EQ(PPDGetCurrent(), nullptr);
-    EXPECT_THAT(GetMediaLimits(), testing::FieldsAre(432, 432, 864, 864));
+    EXPECT_EQ(GetMediaLimits(), MediaLimits(432, 432, 864, 864));
     EXPECT_EQ(PPDCopyDefaultChoice(nullptr, ppd_keywords::Duplex), std::nullopt);
     EXPECT_THAT(offered(nullptr, ppd_keywords::Duplex, Constraints::Honor), testing::IsEmpty());
 
     session.currentPrinter.ppdPath =
         home.write("late.ppd", "*PPD-Adobe: \"4.3\"\n"
+                               "*CustomPageSize True: \"\"\n"
                                "*ParamCustomPageSize Width: 1 points 100 300\n"
                                "*ParamCustomPageSize Height: 2 points 200 400\n");
     ASSERT_NE(PPDGetCurrent(), nullptr);
     QFile::remove(session.currentPrinter.ppdPath);
-    EXPECT_THAT(GetMediaLimits(), testing::FieldsAre(100, 200, 300, 400));
+    EXPECT_EQ(GetMediaLimits(), MediaLimits(100, 200, 300, 400));
+}
+
+TEST_F(PPDTest, ACustomSizeNeedsLimitsThatASheetCanHave)
+{
+    const QByteArray offered = "*CustomPageSize True: \"\"\n";
+    const auto limits = [](const QByteArray& width, const QByteArray& length) {
+        return "*ParamCustomPageSize Width: 1 points " + width + "\n*ParamCustomPageSize Height: 2 points " +
+               length + "\n";
+    };
+    const std::pair<QByteArray, std::optional<MediaLimits>> cases[] = {
+        {"", std::nullopt},
+        {offered, std::nullopt},
+        {limits("288 936", "432 1382"), std::nullopt},
+        {offered + limits("288 1e300", "432 1382"), std::nullopt},
+        {offered + limits("288 936", "NaN 1382"), std::nullopt},
+        {offered + limits("288 1e9", "432 1e9"), std::nullopt},
+        {offered + limits("936 288", "432 1382"), std::nullopt},
+        {offered + limits("288 936", "1382 432"), std::nullopt},
+        {offered + limits("2.9 936", "432 1382"), std::nullopt},
+        {offered + limits("288 936", "432 14401"), std::nullopt},
+        {offered + limits("3 14400", "432 432"), MediaLimits(3, 432, 14400, 432)},
+        {offered + limits("288 936", "432 1382"), MediaLimits(288, 432, 936, 1382)},
+    };
+    for (const auto& [body, expected] : cases) {
+        ppd_file_t* ppd = open(body);
+        ASSERT_NE(ppd, nullptr) << body.constData();
+        EXPECT_EQ(GetMediaLimits(), expected) << body.constData();
+    }
+
+    // The reader turns a written NaN into 0, but a number that it has not read can be anything.
+    for (const float odd :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        const ppd_file_t ppd{.variable_sizes = 1, .custom_min = {288, odd}, .custom_max = {936, 1382}};
+        EXPECT_EQ(PPDGetMediaLimits(&ppd), std::nullopt) << odd;
+    }
 }
 
 TEST_F(PPDTest, TextsAreReadInTheFilesEncoding)

@@ -45,6 +45,27 @@ TEST_F(StockMenuTest, OffersTheSizeAndTheJobsSettingOnlyOutsideTheJob)
     EXPECT_EQ(menu.item(3).submenu.item(1).text, "Use Job Setting");
 }
 
+TEST_F(StockMenuTest, OffersACustomSizeOnlyWhenThePrinterTakesOne)
+{
+    const Menu sizes = Menu::create();
+    for (const bool custom : {true, false}) {
+        if (!custom)
+            useOptions({"--ppd", home.write("plain.ppd", SamplePPDWithoutCustomSizes())});
+        ModalDialog window(bundle, "PadPrint", "PadPrint");
+        const StockMenuButton button(window[{"PADS", 1006}],
+                                     {bundle, &stock, DialogMode::Edit, JobContext::Cover});
+        const QString state = custom ? "enabled" : "disabled";
+        EXPECT_TRUE(play("expect PADS 1006 item OtherSize Custom... " + state, [&] { window.run(); }));
+        PopulateStockSizeMenu(sizes, bundle, JobContext::Cover);
+        EXPECT_EQ(sizes.item(sizes.findValue(kStockSizeCustom)).enabled, custom);
+    }
+
+    // Nor does the dialog open when it is asked for all the same.
+    stock = Stock(named);
+    EXPECT_TRUE(play("expect closed", [this] { EXPECT_EQ(choose("Ssiz", kStockSizeCustom), noErr); }));
+    EXPECT_EQ(stock.size(), kPrinterDefaultValue);
+}
+
 TEST_F(StockMenuTest, AChoiceSetsItsAttributeAndMayDropTheNameAndTheSource)
 {
     struct Case {

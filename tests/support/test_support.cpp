@@ -22,6 +22,19 @@ QString SourcePath(const QString& relativePath)
     return SOURCE_DIR "/" + relativePath;
 }
 
+QByteArray SamplePPDWithoutCustomSizes()
+{
+    QFile file(SourcePath("printers/corvane-cl-m40.ppd"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray ppd;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine();
+        if (!line.contains("CustomPageSize") && !line.startsWith("*VariablePaperSize"))
+            ppd += line;
+    }
+    return ppd;
+}
+
 TemporaryHome::TemporaryHome()
 {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(path("config")));

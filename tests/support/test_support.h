@@ -33,6 +33,9 @@ inline void PrintTo(const Dictionary& dictionary, std::ostream* out)
 QString BuildPath(const QString& relativePath);
 QString SourcePath(const QString& relativePath);
 
+/// The sample printer's PPD without the lines that offer a custom page size, as many printers have it.
+QByteArray SamplePPDWithoutCustomSizes();
+
 /// An empty folder that stands in for the user's home, with the preferences in `config` and `data`.
 class TemporaryHome {
 public:

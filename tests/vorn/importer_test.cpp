@@ -270,6 +270,12 @@ TEST_F(Importer, FollowsTheProfilesLimitsAndDefaults)
            {keys::FinishingOptions, kUnset}}));
     EXPECT_EQ(Import(Job(Name("job-recipient-name", "cab")), profile)[keys::JobNotesRecipient], "cab");
     EXPECT_EQ(Import(Document("full_job.xml"), {}), (D{{keys::FinishingOptions, kUnset}}));
+
+    VORNImportProfile withoutCustomSizes = CurrentVORNImportProfile();
+    withoutCustomSizes.mediaLimits.reset();
+    const QByteArray paper = Job(In("media-col", Size("10200", "15240")));
+    EXPECT_EQ(Subset(Import(paper, withoutCustomSizes), D{{keys::JobLevelStock, D{{"Size", 0}}}}),
+              (D{{keys::JobLevelStock, D{{"Size", kUnset}}}}));
 }
 
 TEST_F(Importer, GoesOnFromTheItemsOfTheFilesBefore)
