@@ -30,7 +30,15 @@ QString AntialiasingPicture(int antialiasing)
 QString HalftonePicture(int halftoneScreen)
 {
     const bool known = halftoneScreen >= kFirstHalftoneScreen && halftoneScreen <= kLastHalftoneScreen;
-    return known ? kHalftonePicture : kDefaultHalftonePicture;
+    return known ? ScreenPicture(halftoneScreen) : kDefaultHalftonePicture;
+}
+
+QString ScreenPicture(int halftoneScreen)
+{
+    // The stochastic screen has a picture of its own, for it spreads dots of one size without order and
+    // would be misread beside the picture of the regular screens.
+    return halftoneScreen == kHalftoneStochastic ? "ImageOptions_Halftone_Stochastic.gif"
+                                                 : "ImageOptions_Halftone.gif";
 }
 
 QString ResolutionPicture(int resolution)

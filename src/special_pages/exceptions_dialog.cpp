@@ -50,7 +50,7 @@ QString PageHalftonePicture(int screen)
 {
     if (screen == kPrinterDefaultValue)
         return kDefaultHalftonePicture;
-    return screen >= kFirstPageHalftone && screen <= kLastPageHalftone ? kHalftonePicture : "";
+    return screen >= kFirstPageHalftone && screen <= kLastPageHalftone ? ScreenPicture(screen) : "";
 }
 
 /// A setting of the page that is chosen from a pop-up with a picture beside it.
