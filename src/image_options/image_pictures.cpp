@@ -9,6 +9,7 @@ namespace corvane {
 namespace {
 
 constexpr auto kDefaultAntialiasingPicture = "ImageOptions_AntiAliasing_PrnDef.gif";
+constexpr auto kDefaultHalftonePicture = "ImageOptions_Halftone_PrnDef.gif";
 constexpr int kFirstHalftoneScreen = 1, kLastHalftoneScreen = 51;
 
 } // namespace

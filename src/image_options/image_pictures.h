@@ -5,8 +5,6 @@
 
 namespace corvane {
 
-constexpr auto kDefaultHalftonePicture = "ImageOptions_Halftone_PrnDef.gif";
-
 QString AntialiasingPicture(int antialiasing);
 /// For the job's screen, which shows as the default when it is not known.
 QString HalftonePicture(int halftoneScreen);
