@@ -36,10 +36,16 @@ QString HalftonePicture(int halftoneScreen)
 
 QString ScreenPicture(int halftoneScreen)
 {
-    // The stochastic screen has a picture of its own, for it spreads dots of one size without order and
-    // would be misread beside the picture of the regular screens.
-    return halftoneScreen == kHalftoneStochastic ? "ImageOptions_Halftone_Stochastic.gif"
-                                                 : "ImageOptions_Halftone.gif";
+    // The line screen and the stochastic one have pictures of their own, for a picture of dots on a grid
+    // would misstate them.
+    switch (halftoneScreen) {
+    case kHalftone200Line:
+        return "ImageOptions_Halftone_Line.gif";
+    case kHalftoneStochastic:
+        return "ImageOptions_Halftone_Stochastic.gif";
+    default:
+        return "ImageOptions_Halftone.gif";
+    }
 }
 
 QString ResolutionPicture(int resolution)

@@ -8,7 +8,7 @@ namespace corvane {
 QString AntialiasingPicture(int antialiasing);
 /// For the job's screen, which shows as the default when it is not known.
 QString HalftonePicture(int halftoneScreen);
-/// For a screen that is known to be one: the stochastic one, or the regular dot screen.
+/// For a screen that is known to be one: the line screen, the stochastic one, or a dot screen.
 QString ScreenPicture(int halftoneScreen);
 QString ResolutionPicture(int resolution);
 QString InvertImagePicture(const II_Options& options);

@@ -120,6 +120,7 @@ TEST_F(ImageOptionsPanelTest, PicturesFollowTheSettings)
         {ResolutionPicture(7), "Resolution_1800"},
         {ResolutionPicture(kPrinterDefaultValue), "AntiAliasing_PrnDef"},
         {HalftonePicture(51), "Halftone"},
+        {HalftonePicture(kHalftone200Line), "Halftone_Line"},
         {HalftonePicture(kHalftoneStochastic), "Halftone_Stochastic"},
         {HalftonePicture(52), "Halftone_PrnDef"},
         {AntialiasingPicture(1), "AntiAliasing_Off"},

@@ -93,7 +93,8 @@ TEST_F(DrawPictures, TheStochasticScreenSpreadsItsDotsWithoutAGridAndTheSameInEv
     const QImage stochastic(folder.filePath("ImageOptions_Halftone_Stochastic@2x.gif"));
     EXPECT_GT(sharingAColumn(regular), 0.8);
     EXPECT_LT(sharingAColumn(stochastic), 0.5);
-    for (const QImage& screen : {regular, stochastic})
+    const QImage lines(folder.filePath("ImageOptions_Halftone_Line@2x.gif"));
+    for (const QImage& screen : {regular, lines, stochastic})
         EXPECT_GT(darkIn(screen, true), darkIn(screen, false) * 3 / 2);
 
     QTemporaryDir again;

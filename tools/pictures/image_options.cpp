@@ -58,6 +58,19 @@ void halftone(Canvas& canvas)
     });
 }
 
+// Lines that thin out from dark at the left to light at the right, at the pitch of the dot screen.
+void lineScreen(Canvas& canvas)
+{
+    sheet(canvas, kTile);
+    canvas.clipped(kTileInside, [&] {
+        for (int row = 0; row <= 10; ++row) {
+            const qreal y = kTileInside.top() + row * 4.8;
+            const qreal left = kTileInside.left(), right = kTileInside.right();
+            canvas.polygon({{left, y - 2.1}, {right, y - 0.3}, {right, y + 0.3}, {left, y + 2.1}}, kInk);
+        }
+    });
+}
+
 // Points spread evenly but without order over `area`: each is the candidate farthest from the points
 // before it, so that every first part of the sequence is spread evenly as well. The fixed seed and the
 // generator, which the language defines, give every build the same points.
@@ -207,6 +220,7 @@ Pictures imageOptionsPictures()
         {"ImageOptions_Resolution_1200.gif", resolution(8, "1200")},
         {"ImageOptions_Resolution_1800.gif", resolution(10, "1800")},
         {"ImageOptions_Halftone.gif", halftone},
+        {"ImageOptions_Halftone_Line.gif", lineScreen},
         {"ImageOptions_Halftone_Stochastic.gif", stochastic},
         {"ImageOptions_Halftone_PrnDef.gif", printer},
         {"ImageOptions_Color.gif", inks},
