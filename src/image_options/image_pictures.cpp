@@ -9,6 +9,7 @@ namespace corvane {
 namespace {
 
 constexpr auto kDefaultAntialiasingPicture = "ImageOptions_AntiAliasing_PrnDef.gif";
+constexpr auto kDefaultHalftonePicture = "ImageOptions_Halftone_PrnDef.gif";
 constexpr int kFirstHalftoneScreen = 1, kLastHalftoneScreen = 51;
 
 } // namespace
@@ -30,7 +31,21 @@ QString AntialiasingPicture(int antialiasing)
 QString HalftonePicture(int halftoneScreen)
 {
     const bool known = halftoneScreen >= kFirstHalftoneScreen && halftoneScreen <= kLastHalftoneScreen;
-    return known ? kHalftonePicture : kDefaultHalftonePicture;
+    return known ? ScreenPicture(halftoneScreen) : kDefaultHalftonePicture;
+}
+
+QString ScreenPicture(int halftoneScreen)
+{
+    // The line screen and the stochastic one have pictures of their own, for a picture of dots on a grid
+    // would misstate them.
+    switch (halftoneScreen) {
+    case kHalftone200Line:
+        return "ImageOptions_Halftone_Line.gif";
+    case kHalftoneStochastic:
+        return "ImageOptions_Halftone_Stochastic.gif";
+    default:
+        return "ImageOptions_Halftone.gif";
+    }
 }
 
 QString ResolutionPicture(int resolution)

@@ -9,13 +9,46 @@
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 
 namespace corvane {
 
 namespace {
 
 int gBeepCount = 0;
+
+/// Lets each word that is wider than `room`, such as a long path, break after a slash and, where a part
+/// between slashes is still too wide, after any character.
+QString BreakableText(const QString& text, const QFontMetrics& metrics, int room)
+{
+    static const QRegularExpression word(R"(\S+)");
+    QString result;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch& match : word.globalMatch(text)) {
+        result += text.mid(copied, match.capturedStart() - copied);
+        copied = match.capturedEnd();
+        if (metrics.horizontalAdvance(match.captured()) <= room) {
+            result += match.captured();
+            continue;
+        }
+        static const QRegularExpression part(R"([^/\\]*[/\\]?)");
+        for (const QRegularExpressionMatch& piece : part.globalMatch(match.captured())) {
+            const QString shown = piece.captured();
+            if (shown.isEmpty())
+                continue;
+            if (metrics.horizontalAdvance(shown) <= room) {
+                result += shown + kLineBreakOpportunity;
+                continue;
+            }
+            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, shown);
+            for (qsizetype start = 0, end = 0; (end = characters.toNextBoundary()) > 0; start = end)
+                result += shown.mid(start, end - start) + kLineBreakOpportunity;
+        }
+    }
+    return result + text.mid(copied);
+}
 
 /// The toolkit's message box can only answer Escape with one of its buttons.
 class AlertWindow : public QDialog {
@@ -27,6 +60,11 @@ public:
         setWindowTitle(title);
         auto* icon = new QLabel;
         icon->setPixmap(style()->standardIcon(picture).pixmap(kIconSize));
+        constexpr int kSpacing = 16;
+        // Texts take what the screen leaves beside the margins and the icon.
+        if (const QRect room = RoomForDialog(); !room.isEmpty())
+            textRoom_ = std::min(textRoom_, room.width() - 2 * look::kWindowMargin - kIconSize - kSpacing -
+                                                kFrameAllowance);
 
         auto* buttons = new QHBoxLayout;
         buttons->addStretch();
@@ -36,15 +74,15 @@ public:
 
         auto* texts = new QVBoxLayout;
         texts->setSpacing(10);
-        AddText(*texts, alert.message, true);
-        AddText(*texts, alert.explanation, false);
+        addText(*texts, alert.message, true);
+        addText(*texts, alert.explanation, false);
         texts->addStretch();
         texts->addSpacing(10);
         texts->addLayout(buttons);
 
         auto* whole = new QHBoxLayout(this);
         whole->setContentsMargins(QMargins() + look::kWindowMargin);
-        whole->setSpacing(16);
+        whole->setSpacing(kSpacing);
         whole->addWidget(icon, 0, Qt::AlignTop);
         whole->addLayout(texts);
         whole->setSizeConstraint(QLayout::SetFixedSize);
@@ -55,6 +93,10 @@ public:
 private:
     static constexpr int kIconSize = 48;
     static constexpr int kTextWidth = 340;
+    /// A long word widens the texts up to here and then breaks, for a wider alert is hard to read.
+    static constexpr int kWidestText = 600;
+    /// What a window manager may add around the alert.
+    static constexpr int kFrameAllowance = 16;
 
     static std::pair<QString, QStyle::StandardPixmap> Heading(AlertKind kind)
     {
@@ -65,22 +107,22 @@ private:
         return {"Note", QStyle::SP_MessageBoxInformation};
     }
 
-    static void AddText(QBoxLayout& layout, const QString& text, bool bold)
+    void addText(QBoxLayout& layout, const QString& text, bool bold) const
     {
         if (text.isEmpty())
             return;
         auto* label = new QLabel;
         label->setTextFormat(Qt::PlainText);
-        label->setText(text);
         QFont font = label->font();
         font.setBold(bold);
         label->setFont(font);
         label->setWordWrap(true);
-        // A word that cannot be broken, such as a long file name, widens the alert.
-        const int width =
-            label->fontMetrics().boundingRect(0, 0, kTextWidth, 0, Qt::TextWordWrap, text).width();
-        label->setFixedWidth(std::max(kTextWidth, width + 2));
-        label->setFixedHeight(label->heightForWidth(label->width()));
+        const QFontMetrics metrics(font);
+        const int needed = metrics.boundingRect(0, 0, kTextWidth, 0, Qt::TextWordWrap, text).width() + 2;
+        const int width = std::min(std::max(kTextWidth, needed), textRoom_);
+        label->setText(BreakableText(text, metrics, width - 2));
+        label->setFixedWidth(width);
+        label->setFixedHeight(label->heightForWidth(width));
         layout.addWidget(label);
     }
 
@@ -100,6 +142,7 @@ private:
     }
 
     AlertAnswer answer_ = AlertAnswer::Dismissed;
+    int textRoom_ = kWidestText;
 };
 
 QString PictureFilter()

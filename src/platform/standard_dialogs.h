@@ -10,6 +10,8 @@ namespace corvane {
 
 /// The object name of every alert, by which a test knows one.
 constexpr auto kAlertWindowName = "alert";
+/// An alert puts it where a word too long for a line may break; it shows nothing.
+constexpr QChar kLineBreakOpportunity(0x200B);
 
 enum class AlertKind { Stop, Caution, Note };
 

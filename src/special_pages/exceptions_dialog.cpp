@@ -48,10 +48,11 @@ constexpr int kFirstPageHalftone = 1, kLastPageHalftone = 47;
 
 QString PageHalftonePicture(int screen)
 {
-    if (screen == kPrinterDefaultValue)
-        return kDefaultHalftonePicture;
-    return screen >= kFirstPageHalftone && screen <= kLastPageHalftone ? kHalftonePicture : "";
+    return screen >= kFirstPageHalftone && screen <= kLastPageHalftone ? ScreenPicture(screen) : "";
 }
+
+/// What a setting that is left to the job shows.
+constexpr auto kJobSettingPicture = "SpclPgs_UseJobSetting.gif";
 
 /// A setting of the page that is chosen from a pop-up with a picture beside it.
 struct PopupSetting {
@@ -179,7 +180,10 @@ void ExceptionsDialog::setUpPopup(const PopupSetting& setting)
     dialog_.onCommand(setting.command,
                       [this, &setting, popup] { choose(setting, GetPopupButtonTicketValue(popup)); });
     dialog_.keep(ShowPictures(dialog_[setting.pane], [this, &setting] {
-        return QStringList{setting.picture((page_.*setting.get)())};
+        // An unset value follows the job, not the printer, so the printer's picture would mislead; it
+        // has a picture of its own, also for the output colour, which would otherwise show none.
+        const int value = (page_.*setting.get)();
+        return QStringList{value == kPrinterDefaultValue ? kJobSettingPicture : setting.picture(value)};
     }));
 }
 

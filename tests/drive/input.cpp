@@ -108,7 +108,10 @@ Action ClickListRow(ListWidget& list, int row, RowClick how)
 {
     const QModelIndex index = list.list().index(row, 0);
     list.scrollTo(index);
-    const QPoint spot = list.visualRect(index).center();
+    // The list scrolls up and down only, so the row is clicked where it is in view.
+    const QRect cells =
+        list.visualRect(index).united(list.visualRect(index.siblingAtColumn(list.list().columnCount() - 1)));
+    const QPoint spot = cells.intersected(list.viewport()->rect()).center();
     const Action click =
         ClickAt(*list.viewport(), spot, how == RowClick::Extend ? Qt::ControlModifier : Qt::NoModifier);
     return [=, viewport = list.viewport()] {

@@ -1,6 +1,7 @@
 #include "drive/screen.h"
 
 #include "drive/steps.h"
+#include "platform/standard_dialogs.h"
 #include "platform/widgets/control_state.h"
 #include "platform/widgets/list_widget.h"
 #include "platform/widgets/simple_widgets.h"
@@ -131,7 +132,7 @@ QString ShownText(QWidget& widget)
         }
     }
     lines.removeAll(QString());
-    return lines.join('\n');
+    return lines.join('\n').remove(kLineBreakOpportunity);
 }
 
 } // namespace corvane

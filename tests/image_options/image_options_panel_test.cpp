@@ -4,6 +4,7 @@
 #include "common/modal_dialog.h"
 #include "image_options/image_options_context.h"
 #include "image_options/image_pictures.h"
+#include "model/image_settings.h"
 #include "support/plugin_fixture.h"
 
 namespace corvane {
@@ -119,6 +120,8 @@ TEST_F(ImageOptionsPanelTest, PicturesFollowTheSettings)
         {ResolutionPicture(7), "Resolution_1800"},
         {ResolutionPicture(kPrinterDefaultValue), "AntiAliasing_PrnDef"},
         {HalftonePicture(51), "Halftone"},
+        {HalftonePicture(kHalftone200Line), "Halftone_Line"},
+        {HalftonePicture(kHalftoneStochastic), "Halftone_Stochastic"},
         {HalftonePicture(52), "Halftone_PrnDef"},
         {AntialiasingPicture(1), "AntiAliasing_Off"},
         {AntialiasingPicture(2), "AntiAliasing_On"},

@@ -1,6 +1,11 @@
 #include "platform/list_view.h"
 
 #include "platform/sample_dialog.h"
+#include "platform/widgets/list_widget.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
 
 namespace corvane {
 namespace {
@@ -53,6 +58,40 @@ TEST_F(ListViewTest, TheSelectionStaysWithItsItemsThroughSortingAndSendsNothing)
     EXPECT_EQ(list.rows(), (Items{10, 30}));
     EXPECT_EQ(list.selection(), Items());
     EXPECT_EQ(seen, QStringList{"ok  "});
+}
+
+TEST_F(ListViewTest, SelectingARowScrollsOnlyUpAndDownAndTheArrowsAcrossScrollSideways)
+{
+    // The last column is far wider than the list, as a row's attributes are.
+    list.setColumnWidth("NaMe", 30);
+    list.addColumn({.id = "Wide", .title = "Attributes", .width = 400, .maximumWidth = 400}, 1);
+    auto& widget = *As<ListWidget>(list);
+    QScrollBar& sideways = *widget.horizontalScrollBar();
+    std::vector<int> scrolled;
+    hooks["click wide cell"] = [&] {
+        QWidget& cells = *widget.viewport();
+        const int y = widget.visualRect(widget.list().index(1, 0)).center().y();
+        QTest::mouseClick(&cells, Qt::LeftButton, {}, {cells.width() - 3, y});
+        // The toolkit brings a clicked cell into view once it is sure that no double click follows.
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+    };
+    hooks["note"] = [&] { scrolled.push_back(sideways.value()); };
+    EXPECT_TRUE(playOnWindow(R"(
+        call "click wide cell"
+        call note
+        key Down
+        call note
+        key Right
+        call note
+        key Left
+        call note
+        ok)"));
+    EXPECT_EQ(list.selection(), Items{30});
+    ASSERT_EQ(scrolled.size(), 4U);
+    EXPECT_EQ(scrolled[0], 0);
+    EXPECT_EQ(scrolled[1], 0);
+    EXPECT_GT(scrolled[2], 0);
+    EXPECT_EQ(scrolled[3], 0);
 }
 
 TEST_F(ListViewTest, ColumnsComeAndGoAndKeepTheirWidthsWithinLimits)

@@ -4,6 +4,9 @@
 #include "platform/standard_dialogs.h"
 #include "platform/widgets/simple_widgets.h"
 
+#include <QApplication>
+#include <QScreen>
+
 namespace corvane {
 namespace {
 
@@ -78,6 +81,26 @@ TEST_F(WindowTest, AnAlertTellsHowItWasAnsweredAndLeavesTheWindowBelowOpen)
         EXPECT_TRUE(playOnWindow("call alert \n expect alert 'Sure?' \n expect alert <b>Plain</b> \n" + step +
                                  "\n expect Test 1 focused \n ok"));
         EXPECT_EQ(answer, expected) << step.toStdString();
+    }
+}
+
+TEST_F(WindowTest, AnAlertBreaksALongNameOrTextAndStaysWithinItsScreen)
+{
+    const QString path = "/srv/print/jobs/" + QString("x").repeated(234);
+    const QString texts[] = {"The job ticket " + path + " cannot be read.",
+                             QString("The sheets go to the top tray. ").repeated(40).trimmed()};
+    for (const QString& text : texts) {
+        QRect frame, room;
+        hooks["alert"] = [&] { RunAlert({.message = "Import failed", .explanation = text}); };
+        hooks["measure"] = [&] {
+            const QWidget& alert = *QApplication::activeModalWidget();
+            frame = alert.frameGeometry();
+            room = alert.screen()->availableGeometry();
+        };
+        // The driver also finds any text that its label cuts off.
+        EXPECT_TRUE(
+            playOnWindow("call alert \n expect alert '" + text + "' \n call measure \n key Return \n ok"));
+        EXPECT_TRUE(room.contains(frame)) << frame.width() << " wide on a screen of " << room.width();
     }
 }
 

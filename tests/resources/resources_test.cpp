@@ -191,5 +191,28 @@ TEST(HelpBook, EveryLinkLeadsSomewhere)
     });
 }
 
+TEST(HelpBook, NamesInBoldOnlyWhatAWindowShows)
+{
+    // A title in help may drop the dots and the colon of the control that it names.
+    const auto plain = [](QString text) {
+        static const QRegularExpression ending(R"([.:…]+$)");
+        return text.simplified().remove("...").remove(ending).toLower();
+    };
+    // The print dialog's own buttons are in no bundle.
+    QSet<QString> shown{"print", "cancel", "help"};
+    for (const QString plugIn : {"Panteo", "Accounting"}) {
+        for (const QString& text : Bundle::open(BuildPath("plugins/" + plugIn + ".plugin")).strings())
+            shown += plain(text);
+    }
+    const QRegularExpression bold(R"(<b>([^<]*)</b>)");
+    for (const QString& page : FilesBelow(PanteoWithHelp().resourcePath("help"), {"*.htm*"})) {
+        for (const QRegularExpressionMatch& match : bold.globalMatch(TextOf(page))) {
+            if (!shown.contains(plain(match.captured(1))))
+                ADD_FAILURE() << Format("%@ names \"%@\", which no window shows", page, match.captured(1))
+                                     .toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace corvane

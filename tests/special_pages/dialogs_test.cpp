@@ -2,10 +2,13 @@
 #include "common/ppd.h"
 #include "common/preferences.h"
 #include "common/setting_maps.h"
+#include "drive/screen.h"
 #include "special_pages/covers_dialog.h"
 #include "special_pages/exceptions_dialog.h"
 #include "special_pages/inserts_dialog.h"
 #include "support/plugin_fixture.h"
+
+#include <QSet>
 
 namespace corvane {
 namespace {
@@ -214,6 +217,44 @@ TEST_F(ExceptionsDialogTest, ShowsARangeAndHandsItBackUnchanged)
         expect KPDE 5190 hidden
         ok)"));
     EXPECT_THAT(ranges, testing::ElementsAre(range));
+}
+
+TEST_F(ExceptionsDialogTest, EverySettingLeftToTheJobShowsThePictureOfTheJobsSetting)
+{
+    const auto pictureOf = [](int id) {
+        for (QWidget* pane : ControlsWithID({"KPDE", id})) {
+            if (pane->isVisible())
+                return pane->grab().toImage();
+        }
+        return QImage();
+    };
+    QList<QImage> unset;
+    QImage stochastic;
+    hooks["plex"] = [&] { unset += pictureOf(5131); };
+    hooks["image options"] = [&] {
+        for (const int id : {5172, 5182, 5185})
+            unset += pictureOf(id);
+    };
+    hooks["halftone"] = [&] { stochastic = pictureOf(5172); };
+    ASSERT_TRUE(play(R"(
+        call plex
+        choose KPDE 5000 ImageOptions
+        call "image options"
+        choose KPDE 5171 Stochastic
+        call halftone
+        cancel)",
+                     [&] { RunModalExceptionsDialog(bundle, std::nullopt, ticket(), nullptr, ranges); }));
+
+    ASSERT_EQ(unset.size(), 4);
+    QSet<QRgb> colors;
+    for (int y = 0; y < unset[0].height(); ++y) {
+        for (int x = 0; x < unset[0].width(); ++x)
+            colors += unset[0].pixel(x, y);
+    }
+    EXPECT_GT(colors.size(), 2) << "the pane is blank";
+    for (const QImage& picture : unset)
+        EXPECT_EQ(picture, unset[0]);
+    EXPECT_NE(stochastic, unset[0]);
 }
 
 TEST_F(ExceptionsDialogTest, DefaultsLeavesTheColorOptionsAndPageZeroIsRefused)

@@ -5,11 +5,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 namespace corvane::pictures {
 namespace {
 
-// The bounds of each group of touching pixels that are not transparent.
-QList<QRect> marksOf(QImage image)
+bool IsOpaque(QRgb pixel)
+{
+    return qAlpha(pixel) != 0;
+}
+
+bool IsDark(QRgb pixel)
+{
+    return qAlpha(pixel) != 0 && qGray(pixel) < 128;
+}
+
+// The bounds of each group of touching pixels that are not transparent, or that `counts`.
+QList<QRect> marksOf(QImage image, bool (*counts)(QRgb) = IsOpaque)
 {
     image.convertTo(QImage::Format_ARGB32);
     QList<QRect> marks;
@@ -18,7 +31,7 @@ QList<QRect> marksOf(QImage image)
             QRect bounds;
             for (QList<QPoint> open{{x, y}}; !open.isEmpty();) {
                 const QPoint point = open.takeLast();
-                if (!image.valid(point) || qAlpha(image.pixel(point)) == 0)
+                if (!image.valid(point) || !counts(image.pixel(point)))
                     continue;
                 image.setPixel(point, 0);
                 bounds |= QRect(point, point);
@@ -52,6 +65,49 @@ protected:
     QTemporaryDir temporary;
     QDir folder{temporary.filePath("not/made/yet")};
 };
+
+TEST_F(DrawPictures, TheStochasticScreenSpreadsItsDotsWithoutAGridAndTheSameInEveryBuild)
+{
+    // How many of the dots that stand alone share their column with another: on a grid most do.
+    const auto sharingAColumn = [](const QImage& image) {
+        constexpr int kLargestDot = 12;
+        std::multiset<int> columns;
+        for (const QRect& dot : marksOf(image, IsDark)) {
+            if (dot.width() <= kLargestDot && dot.height() <= kLargestDot)
+                columns.insert(dot.center().x());
+        }
+        const auto shared = std::ranges::count_if(columns, [&](int x) { return columns.count(x) > 1; });
+        return double(shared) / double(columns.size());
+    };
+    // How many dark pixels lie in the left or the right half.
+    const auto darkIn = [](QImage image, bool left) {
+        image.convertTo(QImage::Format_ARGB32);
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width() / 2; ++x)
+                dark += IsDark(image.pixel(left ? x : image.width() - 1 - x, y));
+        }
+        return dark;
+    };
+    const QImage regular(folder.filePath("ImageOptions_Halftone@2x.gif"));
+    const QImage stochastic(folder.filePath("ImageOptions_Halftone_Stochastic@2x.gif"));
+    EXPECT_GT(sharingAColumn(regular), 0.8);
+    EXPECT_LT(sharingAColumn(stochastic), 0.5);
+    const QImage lines(folder.filePath("ImageOptions_Halftone_Line@2x.gif"));
+    for (const QImage& screen : {regular, lines, stochastic})
+        EXPECT_GT(darkIn(screen, true), darkIn(screen, false) * 3 / 2);
+
+    QTemporaryDir again;
+    QProcess tool;
+    tool.start(DRAW_PICTURES, {"panteo", again.path()});
+    ASSERT_TRUE(tool.waitForFinished(-1));
+    for (const QString name :
+         {"ImageOptions_Halftone_Stochastic.gif", "ImageOptions_Halftone_Stochastic@2x.gif"}) {
+        QFile first(folder.filePath(name)), second(QDir(again.path()).filePath(name));
+        ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+        EXPECT_EQ(first.readAll(), second.readAll()) << name.toStdString();
+    }
+}
 
 TEST_F(DrawPictures, EveryFileHasTheFormatOfItsNameAndADoubleDensityForm)
 {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <random>
 
 namespace corvane::pictures {
 namespace {
@@ -52,6 +54,64 @@ void halftone(Canvas& canvas)
         for (int row = 0; row <= 10; ++row) {
             for (int column = row % 2; column <= 10; column += 2)
                 canvas.disc(kTileInside.topLeft() + QPointF(column, row) * 4.8, 4.1 - 0.33 * column, kInk);
+        }
+    });
+}
+
+// Lines that thin out from dark at the left to light at the right, at the pitch of the dot screen.
+void lineScreen(Canvas& canvas)
+{
+    sheet(canvas, kTile);
+    canvas.clipped(kTileInside, [&] {
+        for (int row = 0; row <= 10; ++row) {
+            const qreal y = kTileInside.top() + row * 4.8;
+            const qreal left = kTileInside.left(), right = kTileInside.right();
+            canvas.polygon({{left, y - 2.1}, {right, y - 0.3}, {right, y + 0.3}, {left, y + 2.1}}, kInk);
+        }
+    });
+}
+
+// Points spread evenly but without order over `area`: each is the candidate farthest from the points
+// before it, so that every first part of the sequence is spread evenly as well. The fixed seed and the
+// generator, which the language defines, give every build the same points.
+Points evenlySpread(const QRectF& area, int count)
+{
+    constexpr int kCandidates = 16;
+    std::minstd_rand generator(1);
+    const auto fraction = [&] {
+        return qreal(generator() - std::minstd_rand::min()) /
+               (std::minstd_rand::max() - std::minstd_rand::min());
+    };
+    Points points;
+    while (points.size() < count) {
+        QPointF best;
+        qreal bestDistance = -1;
+        for (int candidate = 0; candidate < kCandidates; ++candidate) {
+            const QPointF spot(area.left() + fraction() * area.width(),
+                               area.top() + fraction() * area.height());
+            qreal nearest = std::numeric_limits<qreal>::max();
+            for (const QPointF& point : points)
+                nearest = std::min(nearest, QPointF::dotProduct(spot - point, spot - point));
+            if (nearest > bestDistance)
+                std::tie(best, bestDistance) = std::pair(spot, nearest);
+        }
+        points += best;
+    }
+    return points;
+}
+
+// Dots of one size, which lie the closer the darker the tone, from dark at the left to light at the right.
+void stochastic(Canvas& canvas)
+{
+    constexpr int kDots = 420;
+    sheet(canvas, kTile);
+    const Points dots = evenlySpread(kTileInside, kDots);
+    canvas.clipped(kTileInside, [&] {
+        for (int index = 0; index < kDots; ++index) {
+            const qreal across = (dots[index].x() - kTileInside.left()) / kTileInside.width();
+            const qreal tone = 1 - 0.85 * across;
+            if (index < tone * kDots)
+                canvas.disc(dots[index], 1.5, kInk);
         }
     });
 }
@@ -160,6 +220,8 @@ Pictures imageOptionsPictures()
         {"ImageOptions_Resolution_1200.gif", resolution(8, "1200")},
         {"ImageOptions_Resolution_1800.gif", resolution(10, "1800")},
         {"ImageOptions_Halftone.gif", halftone},
+        {"ImageOptions_Halftone_Line.gif", lineScreen},
+        {"ImageOptions_Halftone_Stochastic.gif", stochastic},
         {"ImageOptions_Halftone_PrnDef.gif", printer},
         {"ImageOptions_Color.gif", inks},
         {"ImageOptions_Trapping.gif", trapping},

@@ -73,6 +73,14 @@ void exceptions(Canvas& canvas)
     textLines(canvas, {21, 40, 22, 8}, kOutline);
 }
 
+// The pages of the job, whose setting a page exception keeps.
+void jobSetting(Canvas& canvas)
+{
+    stack(canvas, {10, 18, 30, 38}, 3, {5, -5});
+    textLines(canvas, {15, 27, 20, 14});
+    badge(canvas, textGlyph("="));
+}
+
 } // namespace
 
 Pictures specialPagesPictures()
@@ -90,6 +98,7 @@ Pictures specialPagesPictures()
         {"SpclPgs_InsertsOptions-BeforePage1.gif", insert(true)},
         {"SpclPgs_InsertsOptions-AfterPage(s).gif", insert(false)},
         {"SpclPgs_Exceptions.gif", exceptions},
+        {"SpclPgs_UseJobSetting.gif", jobSetting},
     };
 }
 

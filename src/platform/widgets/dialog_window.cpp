@@ -94,9 +94,11 @@ int RunOverFrontWindow(QDialog& dialog)
     if (front) {
         if (!dialog.testAttribute(Qt::WA_Resized))
             dialog.adjustSize();
-        const QRect screen = front->screen()->availableGeometry();
+        const QRect room = RoomForDialog();
         const QPoint centered = front->geometry().center() - dialog.rect().center();
-        dialog.move(std::max(centered.x(), screen.left()), std::max(centered.y(), screen.top()));
+        // The right and bottom edges give way first, so that the title bar stays within reach.
+        dialog.move(std::max(std::min(centered.x(), room.right() + 1 - dialog.width()), room.left()),
+                    std::max(std::min(centered.y(), room.bottom() + 1 - dialog.height()), room.top()));
         dialog.createWinId();
         dialog.windowHandle()->setTransientParent(front->windowHandle());
     }
@@ -104,6 +106,13 @@ int RunOverFrontWindow(QDialog& dialog)
     if (front)
         front->activateWindow();
     return result;
+}
+
+QRect RoomForDialog()
+{
+    const QWidget* front = QApplication::activeModalWidget();
+    const QScreen* screen = front ? front->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
 }
 
 } // namespace corvane

@@ -190,6 +190,15 @@ void ListWidget::autoSizeColumns()
     }
 }
 
+void ListWidget::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    // The toolkit would also scroll sideways to the clicked cell, and a cell wider than the view would push
+    // the first columns out of sight.
+    const int sideways = horizontalScrollBar()->value();
+    QTableView::scrollTo(index, hint);
+    horizontalScrollBar()->setValue(sideways);
+}
+
 void ListWidget::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
     QTableView::selectionChanged(selected, deselected);
@@ -199,11 +208,18 @@ void ListWidget::selectionChanged(const QItemSelection& selected, const QItemSel
 
 void ListWidget::keyPressEvent(QKeyEvent* event)
 {
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
     // Return belongs to the default button.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->ignore();
-    else
+    } else if (plain && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+        // Rows are selected whole, so the arrows across move the view rather than a cell.
+        horizontalScrollBar()->triggerAction(event->key() == Qt::Key_Left
+                                                 ? QAbstractSlider::SliderSingleStepSub
+                                                 : QAbstractSlider::SliderSingleStepAdd);
+    } else {
         QTableView::keyPressEvent(event);
+    }
 }
 
 void ListWidget::showEvent(QShowEvent* event)

@@ -43,6 +43,8 @@ public:
     void select(const std::vector<ItemID>& items);
     void reveal(int row);
     void autoSizeColumns();
+    /// Brings the row into view up and down only, so that the first columns stay where the user put them.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 private:
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;

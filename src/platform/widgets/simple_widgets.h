@@ -155,8 +155,12 @@ private:
     void resizeEvent(QResizeEvent* event) override;
 };
 
-/// Shows the dialog centred over the front window and runs its modal loop.
+/// Shows the dialog centred over the front window, within the room of its screen, and runs its modal loop.
 int RunOverFrontWindow(QDialog& dialog);
+
+/// The room that RunOverFrontWindow has for a dialog: the part of the front window's screen (or of the
+/// primary one) that is free of panels and docks.
+QRect RoomForDialog();
 
 /// Doubles the ampersands, which the toolkit would take for shortcuts in a title.
 inline QString WithoutMnemonics(QString title)
