@@ -88,11 +88,12 @@ bool TakesTabFocus(const QWidget& widget)
 /// is a stop, and the arrow keys lead to the others.
 bool IsUnreachableByKeyboard(const QWidget& widget)
 {
-    if (const auto* radio = qobject_cast<const QRadioButton*>(&widget); radio && radio->autoExclusive()) {
-        const auto set = radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-        return radio->isEnabled() && std::ranges::none_of(set, [](const QRadioButton* one) {
-                   return one->isEnabled() && TakesTabFocus(*one);
-               });
+    if (const auto* radio = qobject_cast<const QRadioButton*>(&widget)) {
+        if (const auto set = RadioSet(*radio); !set.isEmpty()) {
+            return radio->isEnabled() && std::ranges::none_of(set, [](const QAbstractButton* one) {
+                       return one->isEnabled() && TakesTabFocus(*one);
+                   });
+        }
     }
     const bool takesInput =
         qobject_cast<const QAbstractButton*>(&widget) || qobject_cast<const QComboBox*>(&widget) ||

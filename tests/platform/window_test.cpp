@@ -4,6 +4,8 @@
 #include "platform/standard_dialogs.h"
 #include "platform/widgets/simple_widgets.h"
 
+#include <QButtonGroup>
+
 namespace corvane {
 namespace {
 
@@ -25,6 +27,50 @@ TEST_F(WindowTest, TabFollowsThePanesAndSkipsWhatCannotBeUsed)
     EXPECT_TRUE(playOnWindow(QString("call note \n key Tab \n").repeated(10) +
                              "call note \n key Backtab \n call note"));
     EXPECT_THAT(stops, testing::ElementsAre(1, 3, 6, 7, 108, 11, 14, 20, 13, 12, 1, 12));
+}
+
+TEST_F(WindowTest, ASetOfRadioButtonsIsOneTabStopAndTheArrowKeysChooseAsAClickWould)
+{
+    // The first comes from a nib's set, and those made after it in the same pane join it.
+    std::vector<Control> radios{Control::createRadioButton(window, {20, 243, 80, 20})};
+    (new QButtonGroup(As(window)))->addButton(As<QAbstractButton>(radios[0]));
+    for (const int x : {110, 200})
+        radios.push_back(Control::createRadioButton(window, {x, 243, 80, 20}));
+    std::vector<int> hits;
+    for (int id = 101; const Control& radio : radios) {
+        radio.setID({"Test", id++});
+        handlers += OnHit(radio, [&hits, radio] { hits.push_back(radio.id().id); });
+    }
+    radios[1].setChecked(true);
+
+    std::vector<int> stops;
+    hooks["note"] = [&] { stops.push_back(window.keyboardFocus().id().id); };
+    hooks["other"] = [&] { radios[2].focus(); };
+    EXPECT_TRUE(
+        playOnWindow("call other \n key Tab \n" + QString("call note \n key Tab \n").repeated(11) + R"(
+        key Backtab
+        key Backtab
+        key Backtab
+        expect Test 102 focused
+        key Down
+        expect Test 103 checked
+        expect Test 102 unchecked
+        key Right
+        expect Test 103 focused
+        key Up
+        key Left
+        expect Test 101 focused
+        expect Test 101 checked
+        key Tab
+        key Backtab
+        expect Test 101 focused
+        click Test 103
+        cancel)"));
+    EXPECT_THAT(stops, testing::ElementsAre(1, 2, 3, 4, 6, 7, 11, 14, 102, 13, 12));
+    EXPECT_THAT(hits, testing::ElementsAre(103, 102, 101, 103));
+
+    radios[2].setChecked(false);
+    EXPECT_FALSE(std::ranges::any_of(radios, &Control::isChecked));
 }
 
 TEST_F(WindowTest, ReturnConfirmsAndEscapeCancelsWhereverTheFocusIs)

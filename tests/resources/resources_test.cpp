@@ -58,7 +58,8 @@ void CollectFromForm(const QString& file, Literals& found)
     for (QXmlStreamReader form(TextOf(file)); !form.atEnd();) {
         if (form.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (form.name() == u"property")
+        // An attribute, such as the set of a radio button, is named like a property.
+        if (form.name() == u"property" || form.name() == u"attribute")
             property = form.attributes().value("name").toString();
         else if (const QString text = form.name() == u"string" ? form.readElementText() : ""; !text.isEmpty())
             (localized.contains(property) ? found.keys : found.others).insert(text, file);
