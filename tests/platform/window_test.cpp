@@ -46,6 +46,8 @@ TEST_F(WindowTest, ASetOfRadioButtonsIsOneTabStopAndTheArrowKeysChooseAsAClickWo
     std::vector<int> stops;
     hooks["note"] = [&] { stops.push_back(window.keyboardFocus().id().id); };
     hooks["other"] = [&] { radios[2].focus(); };
+    // The toolkit leaves its Tab flag with the button that had the focus last, here one that cannot be used.
+    hooks["away"] = [&] { radios[0].setEnabled(false); };
     EXPECT_TRUE(
         playOnWindow("call other \n key Tab \n" + QString("call note \n key Tab \n").repeated(11) + R"(
         key Backtab
@@ -65,6 +67,7 @@ TEST_F(WindowTest, ASetOfRadioButtonsIsOneTabStopAndTheArrowKeysChooseAsAClickWo
         key Backtab
         expect Test 101 focused
         click Test 103
+        call away
         cancel)"));
     EXPECT_THAT(stops, testing::ElementsAre(1, 2, 3, 4, 6, 7, 11, 14, 102, 13, 12));
     EXPECT_THAT(hits, testing::ElementsAre(103, 102, 101, 103));
