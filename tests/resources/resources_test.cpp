@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/help.h"
 #include "platform/widgets/control_state.h"
+#include "platform/widgets/simple_widgets.h"
 #include "platform/window.h"
 #include "support/test_support.h"
 
@@ -171,6 +172,9 @@ TEST_P(BundleTest, EveryWindowLoadsAndLooksRight)
         } catch (const StepError& error) {
             ADD_FAILURE() << error.reason.toStdString();
         }
+        // Outside a set the arrow keys would leave a radio button without choosing it.
+        for (const QRadioButton* radio : As(window)->findChildren<QRadioButton*>())
+            EXPECT_FALSE(RadioSet(*radio).isEmpty()) << radio->objectName().toStdString() << " is in no set";
     }
 }
 
