@@ -5,6 +5,7 @@
 #include "platform/widgets/simple_widgets.h"
 
 #include <QButtonGroup>
+#include <QStyleOption>
 
 namespace corvane {
 namespace {
@@ -27,6 +28,16 @@ TEST_F(WindowTest, TabFollowsThePanesAndSkipsWhatCannotBeUsed)
     EXPECT_TRUE(playOnWindow(QString("call note \n key Tab \n").repeated(10) +
                              "call note \n key Backtab \n call note"));
     EXPECT_THAT(stops, testing::ElementsAre(1, 3, 6, 7, 108, 11, 14, 20, 13, 12, 1, 12));
+}
+
+TEST_F(WindowTest, TheFocusIsShownFromTheStart)
+{
+    hooks["shown"] = [&] {
+        QStyleOption focused;
+        focused.initFrom(As(window.keyboardFocus()));
+        EXPECT_TRUE(focused.state & QStyle::State_KeyboardFocusChange);
+    };
+    EXPECT_TRUE(playOnWindow("expect Test 1 focused \n call shown \n cancel"));
 }
 
 TEST_F(WindowTest, ASetOfRadioButtonsIsOneTabStopAndTheArrowKeysChooseAsAClickWould)

@@ -86,6 +86,13 @@ bool DialogWindow::focusNextPrevChild(bool next)
     return true;
 }
 
+void DialogWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The focus is shown from the start, so that the first key is not pressed blind.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 void DialogWindow::resizeEvent(QResizeEvent* event)
 {
     if (!event->oldSize().isValid())

@@ -164,6 +164,7 @@ public:
 private:
     bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 };
 
 /// Shows the dialog centred over the front window and runs its modal loop.
