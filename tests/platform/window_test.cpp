@@ -42,7 +42,7 @@ TEST_F(WindowTest, TheFocusIsShownFromTheStart)
 
 TEST_F(WindowTest, ASetOfRadioButtonsIsOneTabStopAndTheArrowKeysChooseAsAClickWould)
 {
-    // The first comes from a nib's set, and those made after it in the same pane join it.
+    // The first is in a set, as a nib puts it; those made after it in the same pane join that set.
     std::vector<Control> radios{Control::createRadioButton(window, {20, 243, 80, 20})};
     (new QButtonGroup(As(window)))->addButton(As<QAbstractButton>(radios[0]));
     for (const int x : {110, 200})
@@ -85,6 +85,12 @@ TEST_F(WindowTest, ASetOfRadioButtonsIsOneTabStopAndTheArrowKeysChooseAsAClickWo
 
     radios[2].setChecked(false);
     EXPECT_FALSE(std::ranges::any_of(radios, &Control::isChecked));
+    radios[0].setChecked(true);
+    As<QAbstractButton>(radios[1])->click();
+    std::vector<bool> on;
+    for (const Control& radio : radios)
+        on.push_back(radio.isChecked());
+    EXPECT_THAT(on, testing::ElementsAre(false, true, false));
 }
 
 TEST_F(WindowTest, ReturnConfirmsAndEscapeCancelsWhereverTheFocusIs)
