@@ -19,7 +19,7 @@ public:
     /// Nothing while no button is on.
     std::optional<int> selected() const;
 
-    /// Called after a click, when the other buttons are off.
+    /// Called after a click or an arrow key has chosen a button, when the other buttons are off.
     void onChoice(std::function<void(int code)> listener) { listener_ = std::move(listener); }
 
 private:

@@ -5,6 +5,7 @@
 #include "platform/widgets/simple_widgets.h"
 #include "platform/window.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -67,8 +68,11 @@ Control Control::createRadioButton(const Control& parent, const QRect& frame)
         return {};
     const auto earlier = As(parent)->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
     auto* radio = new RadioButton(As(parent));
-    if (!earlier.isEmpty())
+    if (!earlier.isEmpty()) {
         QWidget::setTabOrder(earlier.last(), radio);
+        if (QButtonGroup* set = earlier.last()->group())
+            set->addButton(radio);
+    }
     return Place(radio, frame);
 }
 
@@ -230,7 +234,7 @@ void Control::setValue(int value) const
     else if (auto* slider = As<QSlider>(*this))
         slider->setValue(value);
     else if (auto* button = As<QAbstractButton>(*this))
-        button->setChecked(value > 0);
+        SetChecked(*button, value > 0);
 }
 
 int Control::minimum() const

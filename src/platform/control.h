@@ -53,7 +53,8 @@ public:
     // Making and finding controls. A new control is visible and belongs to its parent.
 
     static Control createUserPane(const Control& parent, const QRect& frame);
-    /// Clicking turns it on; turning the others off is up to its dialog. Tab reaches it after its siblings.
+    /// Clicking turns it on. It joins the set of the last radio button of its parent, if that has one, so
+    /// that the arrow keys lead to it; otherwise turning the others off is up to its dialog.
     static Control createRadioButton(const Control& parent, const QRect& frame);
     void dispose() const;
 

@@ -85,14 +85,16 @@ bool TakesTabFocus(const QWidget& widget)
 }
 
 /// Whether a control that the user can change takes no focus from the Tab key. Of a set of radio buttons one
-/// is a stop, and the arrow keys lead to the others.
+/// is a stop, the chosen one when it is shown, and the arrow keys lead to the others.
 bool IsUnreachableByKeyboard(const QWidget& widget)
 {
-    if (const auto* radio = qobject_cast<const QRadioButton*>(&widget); radio && radio->autoExclusive()) {
-        const auto set = radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-        return radio->isEnabled() && std::ranges::none_of(set, [](const QRadioButton* one) {
-                   return one->isEnabled() && TakesTabFocus(*one);
-               });
+    if (const auto* radio = qobject_cast<const QRadioButton*>(&widget)) {
+        if (const auto set = RadioSet(*radio); !set.isEmpty()) {
+            return radio->isEnabled() && std::ranges::none_of(set, [](const QAbstractButton* one) {
+                       const bool shownChoice = one->isChecked() && one->isVisibleTo(one->window());
+                       return one->isEnabled() && (shownChoice || TakesTabFocus(*one));
+                   });
+        }
     }
     const bool takesInput =
         qobject_cast<const QAbstractButton*>(&widget) || qobject_cast<const QComboBox*>(&widget) ||

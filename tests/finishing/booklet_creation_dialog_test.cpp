@@ -106,6 +106,30 @@ TEST_F(Booklet, SpecialPagesOrAStapleRuleItOutForAsLongAsTheDialogIsOpen)
     }
 }
 
+TEST_F(Booklet, ArrowKeysChooseTheFoldAsAClickDoesAndPassOverWhatIsRuledOut)
+{
+    // A finishing kind with a staple rules the folds out.
+    const std::tuple<int, const char*, int, int> cases[] = {
+        {0, "KPDE 1601", kBookletFold, kBookletLayoutOn},
+        {25, "KPDE 1600", kBookletFoldNone, kBookletLayoutOff},
+    };
+    hooks["folds"] = [] { shown({"KPDE", 1600}).focus(); };
+    for (const auto& [kind, reached, fold, layout] : cases) {
+        SCOPED_TRACE(kind);
+        settings.finishingKind = kind;
+        params = {};
+        ASSERT_TRUE(create(Format(R"(
+            call folds
+            key Right
+            expect %s focused
+            expect %s checked
+            key Return)",
+                                  reached, reached)));
+        EXPECT_EQ(params.bookletFold, fold);
+        EXPECT_EQ(params.bookletLayout, layout);
+    }
+}
+
 TEST_F(Booklet, OptionsOfferFoldsOnlyWithABookletMaker)
 {
     installFeatures({"BookletFoldKey"});

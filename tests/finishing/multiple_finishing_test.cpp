@@ -229,6 +229,29 @@ TEST_F(Multiple, HolesChosenAfterOneStapleGoNextToItsCorner)
                                            .zFoldValue = 39}));
 }
 
+TEST_F(Multiple, ArrowKeysMoveTheLocationAsAClickDoesAndTheMimicFollows)
+{
+    hooks["mimic"] = expectPictures({"KPDE", 1009}, {"ProductionFinishing_MultiFin_Mimic_Paper.gif",
+                                                     "ProductionFinishing_MultiFin_Mimic_1St_TRBR.gif"});
+    ASSERT_TRUE(edit(RunModalMultipleFinishingDialog, R"(
+        choose KPDE 1001 "1 Staple"
+        expect KPDE 1001 focused
+        key Tab
+        key Tab
+        expect KPDE 1014 focused
+        key Tab
+        expect KPDE 1005 focused
+        key Down
+        key Down
+        expect KPDE 1007 focused
+        expect KPDE 1007 checked
+        expect KPDE 1005 unchecked
+        call mimic
+        key Return)"));
+    EXPECT_EQ(settings,
+              (FinishingSettings{.finishingKind = 4, .staple1Position = 7, .holePunchPosition = 0}));
+}
+
 TEST_F(Multiple, OneStapleChosenAfterHolesKeepsItsCornerWhenTheyGo)
 {
     ASSERT_TRUE(edit(RunModalMultipleFinishingDialog, R"(

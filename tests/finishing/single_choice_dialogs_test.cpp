@@ -93,19 +93,51 @@ TEST_F(SingleChoice, BottomRightStapleNeedsItsFeature)
     EXPECT_EQ(settings.staple1Position, 5);
 }
 
-TEST_F(SingleChoice, RowsShowTheirPictureOverTheSheetAndTabFromTopToBottom)
+TEST_F(SingleChoice, RowsShowTheirPictureOverTheSheetAndAreOneTabStop)
 {
     hooks["picture"] =
         expectPictures({"Kshl", 1000}, {"ProductionFinishing_Normal.gif", "ProductionFinishing_3Hp_LT.gif"});
-    hooks["focus"] = [] { shown({"Kshl", 1902}).focus(); };
+    settings.holePunchPosition = 34;
     EXPECT_TRUE(edit(HolePunchDialog(4), R"(
         call picture
         expect Kshl 1906 is "Portrait - Bottom or Landscape - Left"
-        call focus
+        expect Kshl 1906 focused
         key Tab
-        key Tab
+        expect Kshl 3 focused
+        key Backtab
         expect Kshl 1906 focused
         cancel)"));
+}
+
+TEST_F(SingleChoice, ArrowKeysChooseThePositionAndReturnStoresTheOneThatHasTheFocus)
+{
+    struct KeysCase {
+        const char* keys;
+        int radio;
+        int code;
+    };
+    const KeysCase cases[] = {
+        {"", 1902, 32},
+        {"key Down \n key Down", 1906, 34},
+        {"key Down \n key Down \n key Down \n key Down", 1908, 35},
+        {"key Down \n key Up", 1902, 32},
+        {"key Up", 1902, 32},
+        {"key Right \n key Right \n key Left", 1904, 33},
+    };
+    installEveryStapleAndPunch();
+    for (const KeysCase& c : cases) {
+        SCOPED_TRACE(c.keys);
+        settings = {};
+        ASSERT_TRUE(edit(HolePunchDialog(3), Format(R"(
+            expect window "2 Hole Punch"
+            expect Kshl 1902 focused
+            %s
+            expect Kshl %d focused
+            expect Kshl %d checked
+            key Return)",
+                                                    c.keys, c.radio, c.radio)));
+        EXPECT_EQ(settings.holePunchPosition, c.code);
+    }
 }
 
 TEST_F(SingleChoice, TemplateFitsItsWidestTitleOrElseItsButtons)

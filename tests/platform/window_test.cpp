@@ -5,7 +5,9 @@
 #include "platform/widgets/simple_widgets.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QScreen>
+#include <QStyleOption>
 
 namespace corvane {
 namespace {
@@ -28,6 +30,69 @@ TEST_F(WindowTest, TabFollowsThePanesAndSkipsWhatCannotBeUsed)
     EXPECT_TRUE(playOnWindow(QString("call note \n key Tab \n").repeated(10) +
                              "call note \n key Backtab \n call note"));
     EXPECT_THAT(stops, testing::ElementsAre(1, 3, 6, 7, 108, 11, 14, 20, 13, 12, 1, 12));
+}
+
+TEST_F(WindowTest, TheFocusIsShownFromTheStart)
+{
+    hooks["shown"] = [&] {
+        QStyleOption focused;
+        focused.initFrom(As(window.keyboardFocus()));
+        EXPECT_TRUE(focused.state & QStyle::State_KeyboardFocusChange);
+    };
+    EXPECT_TRUE(playOnWindow("expect Test 1 focused \n call shown \n cancel"));
+}
+
+TEST_F(WindowTest, ASetOfRadioButtonsIsOneTabStopAndTheArrowKeysChooseAsAClickWould)
+{
+    // The first is in a set, as a nib puts it; those made after it in the same pane join that set.
+    std::vector<Control> radios{Control::createRadioButton(window, {20, 243, 80, 20})};
+    (new QButtonGroup(As(window)))->addButton(As<QAbstractButton>(radios[0]));
+    for (const int x : {110, 200})
+        radios.push_back(Control::createRadioButton(window, {x, 243, 80, 20}));
+    std::vector<int> hits;
+    for (int id = 101; const Control& radio : radios) {
+        radio.setID({"Test", id++});
+        handlers += OnHit(radio, [&hits, radio] { hits.push_back(radio.id().id); });
+    }
+    radios[1].setChecked(true);
+
+    std::vector<int> stops;
+    hooks["note"] = [&] { stops.push_back(window.keyboardFocus().id().id); };
+    hooks["other"] = [&] { radios[2].focus(); };
+    // The toolkit leaves its Tab flag with the button that had the focus last, here one that cannot be used.
+    hooks["away"] = [&] { radios[0].setEnabled(false); };
+    EXPECT_TRUE(
+        playOnWindow("call other \n key Tab \n" + QString("call note \n key Tab \n").repeated(11) + R"(
+        key Backtab
+        key Backtab
+        key Backtab
+        expect Test 102 focused
+        key Down
+        expect Test 103 checked
+        expect Test 102 unchecked
+        key Right
+        expect Test 103 focused
+        key Up
+        key Left
+        expect Test 101 focused
+        expect Test 101 checked
+        key Tab
+        key Backtab
+        expect Test 101 focused
+        click Test 103
+        call away
+        cancel)"));
+    EXPECT_THAT(stops, testing::ElementsAre(1, 2, 3, 4, 6, 7, 11, 14, 102, 13, 12));
+    EXPECT_THAT(hits, testing::ElementsAre(103, 102, 101, 103));
+
+    radios[2].setChecked(false);
+    EXPECT_FALSE(std::ranges::any_of(radios, &Control::isChecked));
+    radios[0].setChecked(true);
+    As<QAbstractButton>(radios[1])->click();
+    std::vector<bool> on;
+    for (const Control& radio : radios)
+        on.push_back(radio.isChecked());
+    EXPECT_THAT(on, testing::ElementsAre(false, true, false));
 }
 
 TEST_F(WindowTest, ReturnConfirmsAndEscapeCancelsWhereverTheFocusIs)

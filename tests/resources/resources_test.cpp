@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/help.h"
 #include "platform/widgets/control_state.h"
+#include "platform/widgets/simple_widgets.h"
 #include "platform/window.h"
 #include "support/test_support.h"
 
@@ -58,7 +59,8 @@ void CollectFromForm(const QString& file, Literals& found)
     for (QXmlStreamReader form(TextOf(file)); !form.atEnd();) {
         if (form.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (form.name() == u"property")
+        // An attribute, such as the set of a radio button, is named like a property.
+        if (form.name() == u"property" || form.name() == u"attribute")
             property = form.attributes().value("name").toString();
         else if (const QString text = form.name() == u"string" ? form.readElementText() : ""; !text.isEmpty())
             (localized.contains(property) ? found.keys : found.others).insert(text, file);
@@ -170,6 +172,9 @@ TEST_P(BundleTest, EveryWindowLoadsAndLooksRight)
         } catch (const StepError& error) {
             ADD_FAILURE() << error.reason.toStdString();
         }
+        // Outside a set the arrow keys would leave a radio button without choosing it.
+        for (const QRadioButton* radio : As(window)->findChildren<QRadioButton*>())
+            EXPECT_FALSE(RadioSet(*radio).isEmpty()) << radio->objectName().toStdString() << " is in no set";
     }
 }
 

@@ -15,11 +15,17 @@ namespace {
 
 bool TakesTabFocus(const QWidget* widget)
 {
-    // Of a radio group only the chosen button is a stop; the arrow keys lead to the others.
-    const auto* group = dynamic_cast<const RadioGroup*>(widget->parentWidget());
-    const auto* radio = qobject_cast<const QRadioButton*>(widget);
-    if (group && radio && group->value() != 0 && !radio->isChecked())
-        return false;
+    // Of a set of radio buttons the chosen one is the stop, while it can take the focus; the arrow keys lead
+    // to the others. The toolkit gives its Tab flag to whichever of them last had the focus, so that is not
+    // asked here.
+    if (const auto* radio = qobject_cast<const QRadioButton*>(widget)) {
+        const auto set = RadioSet(*radio);
+        const auto chosen = std::ranges::find_if(set, [](const QAbstractButton* button) {
+            return button->isChecked() && button->isEnabled() && button->isVisibleTo(button->window());
+        });
+        if (chosen != set.end())
+            return *chosen == radio;
+    }
     return (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy();
 }
 
@@ -78,6 +84,13 @@ bool DialogWindow::focusNextPrevChild(bool next)
     setAttribute(Qt::WA_KeyboardFocusChange);
     stops[following % stops.size()]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
+}
+
+void DialogWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The focus is shown from the start, so that the first key is not pressed blind.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void DialogWindow::resizeEvent(QResizeEvent* event)

@@ -2,6 +2,8 @@
 
 #include "platform/widgets/control_state.h"
 
+#include <QButtonGroup>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOption>
 #include <QStylePainter>
@@ -34,6 +36,37 @@ RadioButton::RadioButton(QWidget* parent) : QRadioButton(parent)
     setAutoExclusive(dynamic_cast<RadioGroup*>(parent) != nullptr);
 }
 
+void RadioButton::nextCheckState()
+{
+    // A set turns its last choice off this way when another button is turned on.
+    const QButtonGroup* set = group();
+    setChecked(!isChecked() || !set || set->checkedButton() == this);
+}
+
+void RadioButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool back = event->key() == Qt::Key_Up || event->key() == Qt::Key_Left;
+    const bool forth = event->key() == Qt::Key_Down || event->key() == Qt::Key_Right;
+    const QList<QAbstractButton*> set = RadioSet(*this);
+    if (!(back || forth) || set.isEmpty() || (event->modifiers() & ~Qt::KeypadModifier)) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    // The toolkit would look for a button in the arrow's direction, which a column of titles of different
+    // lengths leaves to chance for Left and Right.
+    const qsizetype step = back ? -1 : 1;
+    for (qsizetype index = set.indexOf(this) + step; index >= 0 && index < set.size(); index += step) {
+        QAbstractButton* next = set[index];
+        if (next->isEnabled() && next->isVisibleTo(window())) {
+            // As a click does; then the focus follows, wherever the dialog put it on that hit.
+            next->click();
+            window()->setAttribute(Qt::WA_KeyboardFocusChange);
+            next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 int RadioGroup::value() const
 {
     const auto radios = findChildren<QRadioButton*>();
@@ -45,12 +78,32 @@ void RadioGroup::setValue(int value)
 {
     const auto radios = findChildren<QRadioButton*>();
     const auto chosen = std::min<qsizetype>(value, radios.size()) - 1;
-    for (qsizetype i = 0; i < radios.size(); ++i) {
-        // The toolkit refuses to turn off the last of a set of exclusive buttons.
-        radios[i]->setAutoExclusive(false);
-        radios[i]->setChecked(i == chosen);
-        radios[i]->setAutoExclusive(true);
+    for (qsizetype i = 0; i < radios.size(); ++i)
+        SetChecked(*radios[i], i == chosen);
+}
+
+QList<QAbstractButton*> RadioSet(const QRadioButton& radio)
+{
+    if (const QButtonGroup* set = radio.group())
+        return set->buttons();
+    if (!dynamic_cast<const RadioGroup*>(radio.parentWidget()))
+        return {};
+    const auto siblings = radio.parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    return {siblings.begin(), siblings.end()};
+}
+
+void SetChecked(QAbstractButton& button, bool checked)
+{
+    if (checked || !button.isChecked()) {
+        button.setChecked(checked);
+        return;
     }
+    // The toolkit refuses to turn off the one button that is on in an exclusive set.
+    QButtonGroup* set = button.group();
+    const bool exclusive = set ? set->exclusive() : button.autoExclusive();
+    set ? set->setExclusive(false) : button.setAutoExclusive(false);
+    button.setChecked(false);
+    set ? set->setExclusive(exclusive) : button.setAutoExclusive(exclusive);
 }
 
 LittleArrows::LittleArrows(QWidget* parent) : QWidget(parent)

@@ -33,13 +33,16 @@ private:
     QImage image_;
 };
 
-/// Inside a RadioGroup it excludes its siblings; elsewhere a click only ever turns it on.
+/// Inside a RadioGroup it excludes its siblings, and in a set of its nib the other buttons of the set; a
+/// click only ever turns it on. Of a group or set the chosen button is the one Tab stop, and the arrow keys
+/// choose the next or the one before, in the order of the nib.
 class RadioButton : public QRadioButton {
 public:
     explicit RadioButton(QWidget* parent);
 
 private:
-    void nextCheckState() override { setChecked(true); }
+    void nextCheckState() override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class RadioGroup : public QWidget, public ValueHolder {
@@ -49,6 +52,14 @@ public:
     /// 0 turns all of them off.
     void setValue(int value) override;
 };
+
+/// The buttons that exclude one another with this one: of its radio group, or of its set. Empty for a button
+/// that is in neither.
+QList<QAbstractButton*> RadioSet(const QRadioButton& radio);
+
+/// Unlike the toolkit's own, this also turns off the button that is on in a set of buttons that exclude one
+/// another, which leaves none on.
+void SetChecked(QAbstractButton& button, bool checked);
 
 class LittleArrows : public QWidget, public ValueHolder {
 public:
@@ -153,6 +164,7 @@ public:
 private:
     bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 };
 
 /// Shows the dialog centred over the front window, within the room of its screen, and runs its modal loop.
