@@ -1,6 +1,7 @@
 #include "paper/printer_query.h"
 
 #include "paper/media_database.h"
+#include "platform/task.h"
 
 #include <cups/cups.h>
 
@@ -12,9 +13,13 @@ namespace corvane {
 
 namespace {
 
-// Far beyond any real media database; they end a reply that would never end by itself.
+// Far beyond any real media database.
 constexpr qsizetype kLargestReplyBytes = 32 << 20;
-constexpr std::chrono::minutes kLongestReplyTime{1};
+
+std::chrono::milliseconds Remaining(const QDeadlineTimer& deadline)
+{
+    return std::chrono::ceil<std::chrono::milliseconds>(deadline.remainingTimeAsDuration());
+}
 
 struct ConnectionCloser {
     void operator()(http_t* connection) const { httpClose(connection); }
@@ -22,28 +27,35 @@ struct ConnectionCloser {
 using Connection = std::unique_ptr<http_t, ConnectionCloser>;
 
 Connection Connect(const PrinterAddress& printer, http_encryption_t encryption, const std::stop_token& stop,
-                   std::chrono::milliseconds patience)
+                   std::chrono::milliseconds patience, const QDeadlineTimer& deadline)
 {
+    const auto wait = std::min(patience, Remaining(deadline));
     int cancel = 0;
     const std::stop_callback cancelOnStop(stop, [&cancel] { std::atomic_ref<int>{cancel}.store(1); });
     Connection connection(httpConnect2(qUtf8Printable(printer.host), printer.port.value_or(ippPort()),
                                        nullptr, AF_UNSPEC, encryption, /*blocking=*/1,
-                                       static_cast<int>(patience.count()), &cancel));
+                                       static_cast<int>(wait.count()), &cancel));
     httpSetTimeout(connection.get(), std::chrono::duration<double>(patience).count(), nullptr, nullptr);
     return connection;
 }
 
-/// While it lives, a stop shuts the connection's socket down, which ends whatever call waits on it.
+/// While it lives, a stop or the deadline shuts the connection's socket down, which ends whatever call waits
+/// on it or keeps reading from it, however slowly or quickly the printer sends.
 class Interruption {
 public:
-    Interruption(http_t* connection, const std::stop_token& stop)
+    Interruption(http_t* connection, const std::stop_token& stop, const QDeadlineTimer& deadline)
         : socket_(dup(httpGetFd(connection))),
-          onStop_(std::in_place, stop, [this] { shutdown(socket_, SHUT_RDWR); })
+          onStop_(std::in_place, stop, [this] { shutdown(socket_, SHUT_RDWR); }),
+          watch_([this, deadline](const std::stop_token& ended) {
+              if (Delay(Remaining(deadline), ended))
+                  shutdown(socket_, SHUT_RDWR);
+          })
     {}
     Interruption(const Interruption&) = delete;
     Interruption& operator=(const Interruption&) = delete;
     ~Interruption()
     {
+        watch_ = {};
         onStop_.reset();
         close(socket_);
     }
@@ -52,6 +64,7 @@ private:
     /// A duplicate, because libcups may close its own descriptor at any time.
     int socket_;
     std::optional<std::stop_callback<std::function<void()>>> onStop_;
+    std::jthread watch_;
 };
 
 IPPMessage MediaDatabaseRequest(const QString& host)
@@ -86,9 +99,8 @@ http_status_t Post(http_t* connection, ipp_t* request)
     return status;
 }
 
-QByteArray ReadBody(http_t* connection)
+QByteArray ReadBody(http_t* connection, const QDeadlineTimer& deadline)
 {
-    const QDeadlineTimer deadline(kLongestReplyTime);
     QByteArray body;
     std::array<char, HTTP_MAX_BUFFER> buffer{};
     while (body.size() < kLargestReplyBytes && !deadline.hasExpired()) {
@@ -101,19 +113,26 @@ QByteArray ReadBody(http_t* connection)
 }
 
 IPPMessage Ask(const PrinterAddress& printer, http_encryption_t encryption, const std::stop_token& stop,
-               std::chrono::milliseconds patience)
+               std::chrono::milliseconds patience, const QDeadlineTimer& deadline)
 {
-    const Connection connection = Connect(printer, encryption, stop, patience);
+    const Connection connection = Connect(printer, encryption, stop, patience, deadline);
     if (!connection) {
         if (!stop.stop_requested())
             Log(Format("Unable to connect to server: %@\n", cupsLastErrorString()));
         return nullptr;
     }
-    const Interruption interruption(connection.get(), stop);
-    const http_status_t status = Post(connection.get(), MediaDatabaseRequest(printer.host).get());
-    if (status == HTTP_STATUS_UPGRADE_REQUIRED && encryption == HTTP_ENCRYPTION_IF_REQUESTED)
-        return Ask(printer, HTTP_ENCRYPTION_REQUIRED, stop, patience);
-    return status == HTTP_STATUS_OK ? ParseIPPMessage(ReadBody(connection.get())) : nullptr;
+    QByteArray body;
+    {
+        const Interruption interruption(connection.get(), stop, deadline);
+        const http_status_t status = Post(connection.get(), MediaDatabaseRequest(printer.host).get());
+        if (status == HTTP_STATUS_UPGRADE_REQUIRED && encryption == HTTP_ENCRYPTION_IF_REQUESTED)
+            return Ask(printer, HTTP_ENCRYPTION_REQUIRED, stop, patience, deadline);
+        if (status != HTTP_STATUS_OK)
+            return nullptr;
+        body = ReadBody(connection.get(), deadline);
+    }
+    // A reply cut short by the deadline may still hold a whole message.
+    return deadline.hasExpired() ? nullptr : ParseIPPMessage(body);
 }
 
 struct IPPSource {
@@ -145,7 +164,8 @@ ssize_t ReadIPPBytes(void* context, ipp_uchar_t* buffer, size_t wanted)
 OSStatus RetrievePrinterStockLibrary(const PrinterAddress& printer, std::vector<Stock>& stocks,
                                      const std::stop_token& stop, std::chrono::milliseconds patience)
 {
-    const IPPMessage reply = Ask(printer, cupsEncryption(), stop, patience);
+    const QDeadlineTimer deadline(gLongestPrinterExchange.load());
+    const IPPMessage reply = Ask(printer, cupsEncryption(), stop, patience, deadline);
     auto reported = reply ? StocksFromPrinterReply(reply.get()) : std::nullopt;
     if (!reported)
         return kPrinterConnectionErr;

@@ -7,6 +7,7 @@
 
 #include <cups/ipp.h>
 
+#include <atomic>
 #include <chrono>
 #include <stop_token>
 #include <vector>
@@ -17,6 +18,10 @@ constexpr OSStatus kPrinterConnectionErr = -3264;
 
 /// How long a printer may take to accept the connection, and how long it may then stay silent.
 constexpr std::chrono::milliseconds kPrinterPatience = std::chrono::seconds(10);
+
+/// How long the whole exchange with a printer may take, from connecting to the last byte of its reply. Far
+/// beyond what a real printer needs; it ends an exchange that a printer would keep going for ever.
+inline std::atomic<std::chrono::milliseconds> gLongestPrinterExchange{std::chrono::minutes(1)};
 
 /// Blocks, so it is not for the main thread. Unless the printer answers with a success, the result is
 /// kPrinterConnectionErr and `stocks` stays as it was. A stop ends the query as a failure.

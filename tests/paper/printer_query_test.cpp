@@ -2,6 +2,10 @@
 #include "paper/media_database.h"
 #include "test_printers.h"
 
+#include <QElapsedTimer>
+
+#include <ctime>
+
 namespace corvane {
 namespace {
 
@@ -185,6 +189,41 @@ TEST(PrinterQuery, AnythingButASuccessFailsAndKeepsTheEarlierPapers)
     }
     EXPECT_EQ(RetrievePrinterStockLibrary(RefusingPrinter().address(), stocks), kPrinterConnectionErr);
     EXPECT_EQ(stocks.size(), 3);
+}
+
+TEST(PrinterQuery, EndsWithinTheLimitHoweverSlowlyThePrinterSends)
+{
+    constexpr auto kLongest = 1s;
+    const ShorterPrinterExchange shorter(kLongest);
+    const QByteArray reply = HTTPReply(IPPReply({"A"}));
+    const qsizetype bodyStart = reply.indexOf("\r\n\r\n") + 4;
+    const auto bytes = [](QByteArrayView text) {
+        QByteArrayList pieces;
+        for (const char byte : text)
+            pieces += QByteArray(1, byte);
+        return pieces;
+    };
+    // Each would go on for several times the limit.
+    const std::pair<QByteArrayList, std::chrono::milliseconds> trickles[] = {
+        {bytes(reply), 100ms},
+        {QByteArrayList{"HTTP/1.1 200 OK\r\n"} + QByteArrayList(2000, "X-Padding: more\r\n"), 2ms},
+        {QByteArrayList{reply.left(bodyStart)} + bytes(reply.sliced(bodyStart)), 200ms},
+    };
+    for (const auto& [pieces, pause] : trickles) {
+        ScriptedPrinter printer;
+        printer.answerSlowly(pieces, pause);
+        std::vector<Stock> stocks;
+        QElapsedTimer clock;
+        clock.start();
+        const std::clock_t cpuAtStart = std::clock();
+        EXPECT_EQ(RetrievePrinterStockLibrary(printer.address(), stocks), kPrinterConnectionErr);
+        const double cpuSeconds = double(std::clock() - cpuAtStart) / CLOCKS_PER_SEC;
+        EXPECT_GE(clock.elapsed(), std::chrono::milliseconds(kLongest).count() * 9 / 10)
+            << pieces.first().data();
+        EXPECT_LT(clock.elapsed(), std::chrono::milliseconds(kLongest + 500ms).count())
+            << pieces.first().data();
+        EXPECT_LT(cpuSeconds, 0.2) << pieces.first().data();
+    }
 }
 
 } // namespace
