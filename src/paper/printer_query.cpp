@@ -159,6 +159,67 @@ ssize_t ReadIPPBytes(void* context, ipp_uchar_t* buffer, size_t wanted)
     return count;
 }
 
+/// Reads a message field by field and keeps nothing, so that a reply over the limits is refused before
+/// libcups spends minutes on it.
+class IPPSizeCheck {
+public:
+    explicit IPPSizeCheck(QByteArrayView message) : rest_(message) {}
+
+    /// False also when the bytes end inside the message or use a tag whose layout is unknown here.
+    bool passes()
+    {
+        constexpr qsizetype kHeaderBytes = 8;
+        constexpr std::uint8_t kFirstValueTag = 0x10;
+        if (!skip(kHeaderBytes))
+            return false;
+        for (int fields = 0, papers = 0, depth = 0;
+             fields <= kMostPrinterReplyFields && papers <= kMostPrinterPapers; ++fields) {
+            const std::optional<std::uint8_t> tag = byte();
+            if (!tag || *tag == IPP_TAG_EXTENSION)
+                return false;
+            if (*tag == IPP_TAG_END)
+                return true;
+            if (*tag < kFirstValueTag) {
+                --fields;
+                continue;
+            }
+            // The name, then the value.
+            if (!skipSized() || !skipSized())
+                return false;
+            if (*tag == IPP_TAG_BEGIN_COLLECTION && depth++ == 0)
+                ++papers;
+            else if (*tag == IPP_TAG_END_COLLECTION && depth > 0)
+                --depth;
+        }
+        return false;
+    }
+
+private:
+    bool skip(qsizetype count)
+    {
+        if (rest_.size() < count)
+            return false;
+        rest_ = rest_.sliced(count);
+        return true;
+    }
+    std::optional<std::uint8_t> byte()
+    {
+        if (rest_.isEmpty())
+            return std::nullopt;
+        const auto value = static_cast<std::uint8_t>(rest_.front());
+        rest_ = rest_.sliced(1);
+        return value;
+    }
+    /// Two bytes of length, most significant first, and as many bytes.
+    bool skipSized()
+    {
+        const auto high = byte(), low = byte();
+        return high && low && skip(*high << 8 | *low);
+    }
+
+    QByteArrayView rest_;
+};
+
 } // namespace
 
 OSStatus RetrievePrinterStockLibrary(const PrinterAddress& printer, std::vector<Stock>& stocks,
@@ -175,6 +236,8 @@ OSStatus RetrievePrinterStockLibrary(const PrinterAddress& printer, std::vector<
 
 IPPMessage ParseIPPMessage(QByteArrayView bytes)
 {
+    if (!IPPSizeCheck(bytes).passes())
+        return nullptr;
     IPPSource source{bytes, StackPosition()};
     IPPMessage message(ippNew());
     if (ippReadIO(&source, ReadIPPBytes, /*blocking=*/1, nullptr, message.get()) != IPP_STATE_DATA)

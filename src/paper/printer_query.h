@@ -23,6 +23,12 @@ constexpr std::chrono::milliseconds kPrinterPatience = std::chrono::seconds(10);
 /// beyond what a real printer needs; it ends an exchange that a printer would keep going for ever.
 inline std::atomic<std::chrono::milliseconds> gLongestPrinterExchange{std::chrono::minutes(1)};
 
+/// What a reply may hold: a printer's media database has hundreds of papers, and a paper some thirty fields
+/// (each value, each member's name and the end of each collection is one). Parsing the largest reply these
+/// allow, and making its papers, takes about a second; the time libcups takes grows faster than the number of
+/// names and texts, and a reply refused here costs nothing.
+constexpr int kMostPrinterPapers = 5'000, kMostPrinterReplyFields = 100'000;
+
 /// Blocks, so it is not for the main thread. Unless the printer answers with a success, the result is
 /// kPrinterConnectionErr and `stocks` stays as it was. A stop ends the query as a failure.
 OSStatus RetrievePrinterStockLibrary(const PrinterAddress& printer, std::vector<Stock>& stocks,
@@ -34,7 +40,7 @@ struct IPPDeleter {
 };
 using IPPMessage = std::unique_ptr<ipp_t, IPPDeleter>;
 
-/// Null unless the bytes start with a whole message.
+/// Null unless the bytes start with a whole message, and one that holds no more than a media database could.
 IPPMessage ParseIPPMessage(QByteArrayView bytes);
 
 } // namespace corvane

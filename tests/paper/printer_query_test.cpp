@@ -161,7 +161,8 @@ TEST(PrinterQuery, RefusesCollectionsNestedDeepEnoughToOverflowTheStack)
         return RetrievePrinterStockLibrary(printer.address(), stocks);
     };
     EXPECT_EQ(statusFor(20), noErr);
-    EXPECT_EQ(statusFor(200'000), kPrinterConnectionErr);
+    // Deep enough, and still within the number of fields that a reply may hold.
+    EXPECT_EQ(statusFor(30'000), kPrinterConnectionErr);
 }
 
 TEST(PrinterQuery, AnythingButASuccessFailsAndKeepsTheEarlierPapers)
@@ -189,6 +190,40 @@ TEST(PrinterQuery, AnythingButASuccessFailsAndKeepsTheEarlierPapers)
     }
     EXPECT_EQ(RetrievePrinterStockLibrary(RefusingPrinter().address(), stocks), kPrinterConnectionErr);
     EXPECT_EQ(stocks.size(), 3);
+}
+
+/// A reply of fields without a name, after the first, and without a paper.
+QByteArray IPPReplyOfFields(int count)
+{
+    const QByteArray header = QByteArray::fromHex("0200 0000 00000001 04"),
+                     first = QByteArray::fromHex("44 0001 6b 0001 76"),
+                     more = QByteArray::fromHex("44 0000 0001 76");
+    return header + first + more.repeated(count - 1) + char(IPP_TAG_END);
+}
+
+TEST(PrinterQuery, RefusesAtOnceAReplyThatHoldsMoreThanAMediaDatabaseCould)
+{
+    const QByteArray tinyPaper = QByteArray::fromHex("34 0000 0000  4a 0000 0009") + "media-key" +
+                                 QByteArray::fromHex("44 0000 0001 41  37 0000 0000");
+    const QByteArray millionPapers = IPPReply({"A"}).insert(8, tinyPaper.repeated(1'000'000));
+    const std::pair<QByteArray, std::optional<int>> cases[] = {
+        {IPPReply(QStringList(kMostPrinterPapers, "A")), kMostPrinterPapers},
+        {IPPReply(QStringList(kMostPrinterPapers + 1, "A")), std::nullopt},
+        {IPPReplyOfFields(kMostPrinterReplyFields), 0},
+        {IPPReplyOfFields(kMostPrinterReplyFields + 1), std::nullopt},
+        {millionPapers, std::nullopt},
+    };
+    for (const auto& [reply, papers] : cases) {
+        const ScriptedPrinter printer(HTTPReply(reply));
+        std::vector<Stock> stocks(1);
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(RetrievePrinterStockLibrary(printer.address(), stocks),
+                  papers ? noErr : kPrinterConnectionErr)
+            << reply.size() << " bytes";
+        EXPECT_LT(clock.elapsed(), 2000) << reply.size() << " bytes";
+        EXPECT_EQ(stocks.size(), papers.value_or(1)) << reply.size() << " bytes";
+    }
 }
 
 TEST(PrinterQuery, EndsWithinTheLimitHoweverSlowlyThePrinterSends)
