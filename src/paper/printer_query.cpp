@@ -46,16 +46,19 @@ public:
     Interruption(http_t* connection, const std::stop_token& stop, const QDeadlineTimer& deadline)
         : socket_(dup(httpGetFd(connection))),
           onStop_(std::in_place, stop, [this] { shutdown(socket_, SHUT_RDWR); }),
-          watch_([this, deadline](const std::stop_token& ended) {
-              if (Delay(Remaining(deadline), ended))
-                  shutdown(socket_, SHUT_RDWR);
-          })
+          watch_(
+              std::in_place,
+              [this, deadline](const std::stop_token& ended) {
+                  if (Delay(Remaining(deadline), ended))
+                      shutdown(socket_, SHUT_RDWR);
+              },
+              "printer timer")
     {}
     Interruption(const Interruption&) = delete;
     Interruption& operator=(const Interruption&) = delete;
     ~Interruption()
     {
-        watch_ = {};
+        watch_.reset();
         onStop_.reset();
         close(socket_);
     }
@@ -64,7 +67,7 @@ private:
     /// A duplicate, because libcups may close its own descriptor at any time.
     int socket_;
     std::optional<std::stop_callback<std::function<void()>>> onStop_;
-    std::jthread watch_;
+    std::optional<Task> watch_;
 };
 
 IPPMessage MediaDatabaseRequest(const QString& host)

@@ -24,10 +24,10 @@ constexpr std::chrono::milliseconds kPrinterPatience = std::chrono::seconds(10);
 inline std::atomic<std::chrono::milliseconds> gLongestPrinterExchange{std::chrono::minutes(1)};
 
 /// What a reply may hold: a printer's media database has hundreds of papers, and a paper some thirty fields
-/// (each value, each member's name and the end of each collection is one). Parsing the largest reply these
-/// allow, and making its papers, takes about a second; the time libcups takes grows faster than the number of
-/// names and texts, and a reply refused here costs nothing.
-constexpr int kMostPrinterPapers = 5'000, kMostPrinterReplyFields = 100'000;
+/// (each value, each member's name and the end of each collection is one). The time libcups takes to read a
+/// reply and to free it grows faster than the number of names and texts in it: for the largest reply these
+/// allow it is under a second, and a reply refused for its size costs nothing.
+constexpr int kMostPrinterPapers = 5'000, kMostPrinterReplyFields = 50'000;
 
 /// Blocks, so it is not for the main thread. Unless the printer answers with a success, the result is
 /// kPrinterConnectionErr and `stocks` stays as it was. A stop ends the query as a failure.

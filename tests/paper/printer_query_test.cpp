@@ -162,7 +162,7 @@ TEST(PrinterQuery, RefusesCollectionsNestedDeepEnoughToOverflowTheStack)
     };
     EXPECT_EQ(statusFor(20), noErr);
     // Deep enough, and still within the number of fields that a reply may hold.
-    EXPECT_EQ(statusFor(30'000), kPrinterConnectionErr);
+    EXPECT_EQ(statusFor(15'000), kPrinterConnectionErr);
 }
 
 TEST(PrinterQuery, AnythingButASuccessFailsAndKeepsTheEarlierPapers)
@@ -190,15 +190,6 @@ TEST(PrinterQuery, AnythingButASuccessFailsAndKeepsTheEarlierPapers)
     }
     EXPECT_EQ(RetrievePrinterStockLibrary(RefusingPrinter().address(), stocks), kPrinterConnectionErr);
     EXPECT_EQ(stocks.size(), 3);
-}
-
-/// A reply of fields without a name, after the first, and without a paper.
-QByteArray IPPReplyOfFields(int count)
-{
-    const QByteArray header = QByteArray::fromHex("0200 0000 00000001 04"),
-                     first = QByteArray::fromHex("44 0001 6b 0001 76"),
-                     more = QByteArray::fromHex("44 0000 0001 76");
-    return header + first + more.repeated(count - 1) + char(IPP_TAG_END);
 }
 
 TEST(PrinterQuery, RefusesAtOnceAReplyThatHoldsMoreThanAMediaDatabaseCould)

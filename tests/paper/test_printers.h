@@ -80,6 +80,28 @@ inline QByteArray IPPReply(const QStringList& names, ipp_status_t status = IPP_S
     return bytes;
 }
 
+/// An IPP reply without papers that holds this many values: of one attribute, or each of its own, all with
+/// names and texts of their own, which libcups is slowest to read.
+inline QByteArray IPPReplyOfFields(int count, bool distinct = false)
+{
+    QByteArray reply = QByteArray::fromHex("0200 0000 00000001") + char(IPP_TAG_PRINTER);
+    const auto add = [&reply](const QByteArray& name, const QByteArray& value) {
+        for (const QByteArray& part : {name, value}) {
+            reply += char(part.size() >> 8);
+            reply += char(part.size() & 0xFF);
+            reply += part;
+        }
+    };
+    for (int i = 0; i < count; ++i) {
+        reply += char(IPP_TAG_KEYWORD);
+        if (distinct)
+            add("name-" + QByteArray::number(i), "value-" + QByteArray::number(i));
+        else
+            add(i == 0 ? "name" : "", "value");
+    }
+    return reply + char(IPP_TAG_END);
+}
+
 /// Answers each request with the bytes it was last given and hangs up. Until it has any, it stays silent.
 class ScriptedPrinter : public RefusingPrinter {
 public:
