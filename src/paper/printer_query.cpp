@@ -175,20 +175,19 @@ public:
         constexpr std::uint8_t kFirstValueTag = 0x10;
         if (!skip(kHeaderBytes))
             return false;
-        for (int fields = 0, papers = 0, depth = 0;
-             fields <= kMostPrinterReplyFields && papers <= kMostPrinterPapers; ++fields) {
+        int fields = 0, papers = 0, depth = 0;
+        while (fields <= kMostPrinterReplyFields && papers <= kMostPrinterPapers) {
             const std::optional<std::uint8_t> tag = byte();
             if (!tag || *tag == IPP_TAG_EXTENSION)
                 return false;
             if (*tag == IPP_TAG_END)
                 return true;
-            if (*tag < kFirstValueTag) {
-                --fields;
+            // A group's tag stands alone. A value's tag is followed by its name and the value.
+            if (*tag < kFirstValueTag)
                 continue;
-            }
-            // The name, then the value.
             if (!skipSized() || !skipSized())
                 return false;
+            ++fields;
             if (*tag == IPP_TAG_BEGIN_COLLECTION && depth++ == 0)
                 ++papers;
             else if (*tag == IPP_TAG_END_COLLECTION && depth > 0)
