@@ -1,6 +1,7 @@
 #include "paper/printer_query.h"
 
 #include "paper/media_database.h"
+#include "paper/socket_reading.h"
 #include "platform/task.h"
 
 #include <cups/cups.h>
@@ -39,19 +40,16 @@ Connection Connect(const PrinterAddress& printer, http_encryption_t encryption, 
     return connection;
 }
 
-/// While it lives, a stop or the deadline shuts the connection's socket down, which ends whatever call waits
-/// on it or keeps reading from it, however slowly or quickly the printer sends.
+/// While it lives, a stop, the deadline or too long a head of the reply shuts the connection's socket down,
+/// which ends whatever call waits on it or keeps reading from it, however slowly or quickly the printer
+/// sends.
 class Interruption {
 public:
     Interruption(http_t* connection, const std::stop_token& stop, const QDeadlineTimer& deadline)
         : socket_(dup(httpGetFd(connection))),
           onStop_(std::in_place, stop, [this] { shutdown(socket_, SHUT_RDWR); }),
           watch_(
-              std::in_place,
-              [this, deadline](const std::stop_token& ended) {
-                  if (Delay(Remaining(deadline), ended))
-                      shutdown(socket_, SHUT_RDWR);
-              },
+              std::in_place, [this, deadline](const std::stop_token& ended) { watch(deadline, ended); },
               "printer timer")
     {}
     Interruption(const Interruption&) = delete;
@@ -63,9 +61,31 @@ public:
         close(socket_);
     }
 
+    /// From now on, the reply's body is read, whose size ReadBody() limits.
+    void headReadWhole() { headReadWhole_ = true; }
+
 private:
+    void watch(const QDeadlineTimer& deadline, const std::stop_token& ended) const
+    {
+        // A printer's status line and header fields take some hundred bytes, and libcups reads a little of
+        // the body along with them. libcups reads them all in one call, and joins repeated fields by copying
+        // what it has, so only the socket can tell how much of them it has taken.
+        constexpr std::uint64_t kLongestHead = 128 << 10;
+        constexpr std::chrono::milliseconds kLookEvery{20};
+        while (Delay(std::min(kLookEvery, Remaining(deadline)), ended)) {
+            // Counted before asking whether the head is whole, so that no byte of the body counts as the
+            // head's.
+            const std::uint64_t read = BytesReadFromSocket(socket_).value_or(0);
+            if (deadline.hasExpired() || (!headReadWhole_ && read > kLongestHead))
+                break;
+        }
+        if (!ended.stop_requested())
+            shutdown(socket_, SHUT_RDWR);
+    }
+
     /// A duplicate, because libcups may close its own descriptor at any time.
     int socket_;
+    std::atomic<bool> headReadWhole_ = false;
     std::optional<std::stop_callback<std::function<void()>>> onStop_;
     std::optional<Task> watch_;
 };
@@ -126,8 +146,9 @@ IPPMessage Ask(const PrinterAddress& printer, http_encryption_t encryption, cons
     }
     QByteArray body;
     {
-        const Interruption interruption(connection.get(), stop, deadline);
+        Interruption interruption(connection.get(), stop, deadline);
         const http_status_t status = Post(connection.get(), MediaDatabaseRequest(printer.host).get());
+        interruption.headReadWhole();
         if (status == HTTP_STATUS_UPGRADE_REQUIRED && encryption == HTTP_ENCRYPTION_IF_REQUESTED)
             return Ask(printer, HTTP_ENCRYPTION_REQUIRED, stop, patience, deadline);
         if (status != HTTP_STATUS_OK)

@@ -252,5 +252,20 @@ TEST(PrinterQuery, EndsWithinTheLimitHoweverSlowlyThePrinterSends)
     }
 }
 
+TEST(PrinterQuery, StopsReadingHeaderLinesThatComeAsFastAsTheyCanForEver)
+{
+    // Of a field that libcups joins into one value, each time copying what it has.
+    const QByteArray lines = QByteArray("WWW-Authenticate: more\r\n").repeated(100);
+    ScriptedPrinter printer;
+    printer.answerSlowly(QByteArrayList{"HTTP/1.1 200 OK\r\n"} + QByteArrayList(100'000, lines), 0ms);
+    std::vector<Stock> stocks;
+    QElapsedTimer clock;
+    clock.start();
+    const std::clock_t cpuAtStart = std::clock();
+    EXPECT_EQ(RetrievePrinterStockLibrary(printer.address(), stocks), kPrinterConnectionErr);
+    EXPECT_LT(double(std::clock() - cpuAtStart) / CLOCKS_PER_SEC, 0.5);
+    EXPECT_LT(clock.elapsed(), 1000);
+}
+
 } // namespace
 } // namespace corvane
