@@ -1,6 +1,8 @@
 #include "paper/printer_query.h"
 
 #include "paper/media_database.h"
+#include "paper/socket_reading.h"
+#include "platform/task.h"
 
 #include <cups/cups.h>
 
@@ -12,9 +14,13 @@ namespace corvane {
 
 namespace {
 
-// Far beyond any real media database; they end a reply that would never end by itself.
+// Far beyond any real media database.
 constexpr qsizetype kLargestReplyBytes = 32 << 20;
-constexpr std::chrono::minutes kLongestReplyTime{1};
+
+std::chrono::milliseconds Remaining(const QDeadlineTimer& deadline)
+{
+    return std::chrono::ceil<std::chrono::milliseconds>(deadline.remainingTimeAsDuration());
+}
 
 struct ConnectionCloser {
     void operator()(http_t* connection) const { httpClose(connection); }
@@ -22,36 +28,66 @@ struct ConnectionCloser {
 using Connection = std::unique_ptr<http_t, ConnectionCloser>;
 
 Connection Connect(const PrinterAddress& printer, http_encryption_t encryption, const std::stop_token& stop,
-                   std::chrono::milliseconds patience)
+                   std::chrono::milliseconds patience, const QDeadlineTimer& deadline)
 {
+    const auto wait = std::min(patience, Remaining(deadline));
     int cancel = 0;
     const std::stop_callback cancelOnStop(stop, [&cancel] { std::atomic_ref<int>{cancel}.store(1); });
     Connection connection(httpConnect2(qUtf8Printable(printer.host), printer.port.value_or(ippPort()),
                                        nullptr, AF_UNSPEC, encryption, /*blocking=*/1,
-                                       static_cast<int>(patience.count()), &cancel));
+                                       static_cast<int>(wait.count()), &cancel));
     httpSetTimeout(connection.get(), std::chrono::duration<double>(patience).count(), nullptr, nullptr);
     return connection;
 }
 
-/// While it lives, a stop shuts the connection's socket down, which ends whatever call waits on it.
+/// While it lives, a stop, the deadline or too long a head of the reply shuts the connection's socket down,
+/// which ends whatever call waits on it or keeps reading from it, however slowly or quickly the printer
+/// sends.
 class Interruption {
 public:
-    Interruption(http_t* connection, const std::stop_token& stop)
+    Interruption(http_t* connection, const std::stop_token& stop, const QDeadlineTimer& deadline)
         : socket_(dup(httpGetFd(connection))),
-          onStop_(std::in_place, stop, [this] { shutdown(socket_, SHUT_RDWR); })
+          onStop_(std::in_place, stop, [this] { shutdown(socket_, SHUT_RDWR); }),
+          watch_(
+              std::in_place, [this, deadline](const std::stop_token& ended) { watch(deadline, ended); },
+              "printer timer")
     {}
     Interruption(const Interruption&) = delete;
     Interruption& operator=(const Interruption&) = delete;
     ~Interruption()
     {
+        watch_.reset();
         onStop_.reset();
         close(socket_);
     }
 
+    /// From now on, the reply's body is read, whose size ReadBody() limits.
+    void headReadWhole() { headReadWhole_ = true; }
+
 private:
+    void watch(const QDeadlineTimer& deadline, const std::stop_token& ended) const
+    {
+        // A printer's status line and header fields take some hundred bytes, and libcups reads a little of
+        // the body along with them. libcups reads them all in one call, and joins repeated fields by copying
+        // what it has, so only the socket can tell how much of them it has taken.
+        constexpr std::uint64_t kLongestHead = 128 << 10;
+        constexpr std::chrono::milliseconds kLookEvery{20};
+        while (Delay(std::min(kLookEvery, Remaining(deadline)), ended)) {
+            // Counted before asking whether the head is whole, so that no byte of the body counts as the
+            // head's.
+            const std::uint64_t read = BytesReadFromSocket(socket_).value_or(0);
+            if (deadline.hasExpired() || (!headReadWhole_ && read > kLongestHead))
+                break;
+        }
+        if (!ended.stop_requested())
+            shutdown(socket_, SHUT_RDWR);
+    }
+
     /// A duplicate, because libcups may close its own descriptor at any time.
     int socket_;
+    std::atomic<bool> headReadWhole_ = false;
     std::optional<std::stop_callback<std::function<void()>>> onStop_;
+    std::optional<Task> watch_;
 };
 
 IPPMessage MediaDatabaseRequest(const QString& host)
@@ -86,9 +122,8 @@ http_status_t Post(http_t* connection, ipp_t* request)
     return status;
 }
 
-QByteArray ReadBody(http_t* connection)
+QByteArray ReadBody(http_t* connection, const QDeadlineTimer& deadline)
 {
-    const QDeadlineTimer deadline(kLongestReplyTime);
     QByteArray body;
     std::array<char, HTTP_MAX_BUFFER> buffer{};
     while (body.size() < kLargestReplyBytes && !deadline.hasExpired()) {
@@ -101,19 +136,27 @@ QByteArray ReadBody(http_t* connection)
 }
 
 IPPMessage Ask(const PrinterAddress& printer, http_encryption_t encryption, const std::stop_token& stop,
-               std::chrono::milliseconds patience)
+               std::chrono::milliseconds patience, const QDeadlineTimer& deadline)
 {
-    const Connection connection = Connect(printer, encryption, stop, patience);
+    const Connection connection = Connect(printer, encryption, stop, patience, deadline);
     if (!connection) {
         if (!stop.stop_requested())
             Log(Format("Unable to connect to server: %@\n", cupsLastErrorString()));
         return nullptr;
     }
-    const Interruption interruption(connection.get(), stop);
-    const http_status_t status = Post(connection.get(), MediaDatabaseRequest(printer.host).get());
-    if (status == HTTP_STATUS_UPGRADE_REQUIRED && encryption == HTTP_ENCRYPTION_IF_REQUESTED)
-        return Ask(printer, HTTP_ENCRYPTION_REQUIRED, stop, patience);
-    return status == HTTP_STATUS_OK ? ParseIPPMessage(ReadBody(connection.get())) : nullptr;
+    QByteArray body;
+    {
+        Interruption interruption(connection.get(), stop, deadline);
+        const http_status_t status = Post(connection.get(), MediaDatabaseRequest(printer.host).get());
+        interruption.headReadWhole();
+        if (status == HTTP_STATUS_UPGRADE_REQUIRED && encryption == HTTP_ENCRYPTION_IF_REQUESTED)
+            return Ask(printer, HTTP_ENCRYPTION_REQUIRED, stop, patience, deadline);
+        if (status != HTTP_STATUS_OK)
+            return nullptr;
+        body = ReadBody(connection.get(), deadline);
+    }
+    // A reply cut short by the deadline may still hold a whole message.
+    return deadline.hasExpired() ? nullptr : ParseIPPMessage(body);
 }
 
 struct IPPSource {
@@ -140,12 +183,73 @@ ssize_t ReadIPPBytes(void* context, ipp_uchar_t* buffer, size_t wanted)
     return count;
 }
 
+/// Reads a message field by field and keeps nothing, so that a reply over the limits is refused before
+/// libcups spends minutes on it.
+class IPPSizeCheck {
+public:
+    explicit IPPSizeCheck(QByteArrayView message) : rest_(message) {}
+
+    /// False also when the bytes end inside the message or use a tag whose layout is unknown here.
+    bool passes()
+    {
+        constexpr qsizetype kHeaderBytes = 8;
+        constexpr std::uint8_t kFirstValueTag = 0x10;
+        if (!skip(kHeaderBytes))
+            return false;
+        int fields = 0, papers = 0, depth = 0;
+        while (fields <= kMostPrinterReplyFields && papers <= kMostPrinterPapers) {
+            const std::optional<std::uint8_t> tag = byte();
+            if (!tag || *tag == IPP_TAG_EXTENSION)
+                return false;
+            if (*tag == IPP_TAG_END)
+                return true;
+            // A group's tag stands alone. A value's tag is followed by its name and the value.
+            if (*tag < kFirstValueTag)
+                continue;
+            if (!skipSized() || !skipSized())
+                return false;
+            ++fields;
+            if (*tag == IPP_TAG_BEGIN_COLLECTION && depth++ == 0)
+                ++papers;
+            else if (*tag == IPP_TAG_END_COLLECTION && depth > 0)
+                --depth;
+        }
+        return false;
+    }
+
+private:
+    bool skip(qsizetype count)
+    {
+        if (rest_.size() < count)
+            return false;
+        rest_ = rest_.sliced(count);
+        return true;
+    }
+    std::optional<std::uint8_t> byte()
+    {
+        if (rest_.isEmpty())
+            return std::nullopt;
+        const auto value = static_cast<std::uint8_t>(rest_.front());
+        rest_ = rest_.sliced(1);
+        return value;
+    }
+    /// Two bytes of length, most significant first, and as many bytes.
+    bool skipSized()
+    {
+        const auto high = byte(), low = byte();
+        return high && low && skip(*high << 8 | *low);
+    }
+
+    QByteArrayView rest_;
+};
+
 } // namespace
 
 OSStatus RetrievePrinterStockLibrary(const PrinterAddress& printer, std::vector<Stock>& stocks,
                                      const std::stop_token& stop, std::chrono::milliseconds patience)
 {
-    const IPPMessage reply = Ask(printer, cupsEncryption(), stop, patience);
+    const QDeadlineTimer deadline(gLongestPrinterExchange.load());
+    const IPPMessage reply = Ask(printer, cupsEncryption(), stop, patience, deadline);
     auto reported = reply ? StocksFromPrinterReply(reply.get()) : std::nullopt;
     if (!reported)
         return kPrinterConnectionErr;
@@ -155,6 +259,8 @@ OSStatus RetrievePrinterStockLibrary(const PrinterAddress& printer, std::vector<
 
 IPPMessage ParseIPPMessage(QByteArrayView bytes)
 {
+    if (!IPPSizeCheck(bytes).passes())
+        return nullptr;
     IPPSource source{bytes, StackPosition()};
     IPPMessage message(ippNew());
     if (ippReadIO(&source, ReadIPPBytes, /*blocking=*/1, nullptr, message.get()) != IPP_STATE_DATA)

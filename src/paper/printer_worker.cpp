@@ -93,10 +93,12 @@ void ServerThreadEntryPoint(const QString& mainPortName, const std::stop_token& 
     while (const auto request = port.receive(stop)) {
         auto errand = std::any_cast<Errand>(request->data);
         const WorkerMessage answer = ProcessClientRequest(WorkerRequest{request->id}, errand, mainPort, stop);
-        mainPort.send({answer, std::move(errand)});
         if (answer == kEnded)
             break;
+        mainPort.send({answer, std::move(errand)});
     }
+    // Also after a stop, since the next thread starts only then.
+    mainPort.send({kEnded});
 }
 
 // The main thread.
@@ -111,8 +113,35 @@ public:
 
     void send(WorkerRequest request, const std::optional<Window>& window)
     {
+        if (removed_)
+            return;
         held_.push_back({request, window});
         sendHeldRequests();
+    }
+
+    /// Until it has ended, also after a stop.
+    bool hasThread() const { return task_.has_value(); }
+
+    /// Takes no more requests and delivers no more answers. The thread is asked to stop; what nothing
+    /// interrupts, such as libcups reading a reply, it finishes first.
+    void remove()
+    {
+        removed_ = true;
+        held_.clear();
+        workerPort_ = {};
+        if (task_) {
+            task_->requestStop();
+            stopping_ = true;
+        }
+    }
+
+    /// Serves again, for this printer and window. The requests wait for the end of a thread that is stopping.
+    void restart(PrinterAddress printer, Window window)
+    {
+        remove();
+        removed_ = false;
+        printer_ = std::move(printer);
+        window_ = std::move(window);
     }
 
 private:
@@ -126,11 +155,14 @@ private:
                 workerPort_ = {};
         }
         if (!task_ && !held_.empty())
-            task_.emplace(std::bind_front(ServerThreadEntryPoint, mainPort_.name()));
+            task_.emplace(std::bind_front(ServerThreadEntryPoint, mainPort_.name()), "printer papers");
     }
 
     std::any MainThreadResponseHandler(const Message& message)
     {
+        // What a stopping thread still says is of no use, but for its end.
+        if (stopping_ && message.id != kEnded)
+            return {};
         switch (WorkerMessage(message.id)) {
         case kStarted:
             workerPort_ = RemotePort(std::any_cast<QString>(message.data));
@@ -138,6 +170,7 @@ private:
             break;
         case kEnded:
             task_.reset();
+            stopping_ = false;
             sendHeldRequests();
             break;
         case kAddressWanted:
@@ -171,6 +204,7 @@ private:
     RemotePort workerPort_;
     QList<std::pair<WorkerRequest, std::optional<Window>>> held_;
     std::optional<Task> task_;
+    bool stopping_ = false, removed_ = false;
 };
 
 std::optional<Worker> gWorker;
@@ -179,7 +213,12 @@ std::optional<Worker> gWorker;
 
 void MySpawnThread(const Bundle& bundle, const PrinterAddress& printer, const Window& window)
 {
-    gWorker.emplace(bundle, printer, window);
+    // A thread that was left to stop may still be reading a reply. It is waited for, so that leaving the pane
+    // and coming back again cannot pile up threads that all do the same.
+    if (gWorker && gWorker->hasThread())
+        gWorker->restart(printer, window);
+    else
+        gWorker.emplace(bundle, printer, window);
     gPrinterStockBiDiStatus = QueryState::Querying;
     SendMessageToThread(WorkerRequest::Query);
 }
@@ -192,7 +231,8 @@ void SendMessageToThread(WorkerRequest request, const std::optional<Window>& win
 
 void MyRemoveThread()
 {
-    gWorker.reset();
+    if (gWorker)
+        gWorker->remove();
     gPrinterStockBiDiStatus = QueryState::Idle;
 }
 

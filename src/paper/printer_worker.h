@@ -34,14 +34,15 @@ enum class WorkerRequest {
     Tick = 208,
 };
 
-/// Starts the worker on its first query, in place of any other. `window` gets the answers that no other
-/// window has asked for.
+/// Starts the worker on its first query, in place of any other; its thread starts once that of the other has
+/// ended. `window` gets the answers that no other window has asked for.
 void MySpawnThread(const Bundle& bundle, const PrinterAddress& printer, const Window& window);
 
 /// Does nothing without a worker. The answer goes to `window`, unless that is gone by then.
 void SendMessageToThread(WorkerRequest request, const std::optional<Window>& window = {});
 
-/// Stops the worker at once, whatever it is doing. No answer follows.
+/// Removes the worker at once, whatever it is doing: no answer follows. Its thread ends as soon as the call
+/// that it is in allows.
 void MyRemoveThread();
 
 /// After a query that succeeded, fills gPrinterStockLibraryList with its papers in place of the former ones.

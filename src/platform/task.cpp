@@ -1,5 +1,6 @@
 #include "platform/task.h"
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include <condition_variable>
@@ -13,11 +14,13 @@ constexpr std::chrono::milliseconds kLongestWaitForEnd{600};
 
 } // namespace
 
-Task::Task(std::function<void(std::stop_token)> body)
+Task::Task(std::function<void(std::stop_token)> body, const QByteArray& name)
 {
     std::packaged_task<void(std::stop_token)> work(std::move(body));
     ended_ = work.get_future();
     thread_ = std::jthread(std::move(work));
+    if (!name.isEmpty())
+        pthread_setname_np(thread_.native_handle(), name.constData());
 }
 
 Task::~Task()

@@ -2,6 +2,10 @@
 #include "paper/media_database.h"
 #include "test_printers.h"
 
+#include <QElapsedTimer>
+
+#include <ctime>
+
 namespace corvane {
 namespace {
 
@@ -157,7 +161,8 @@ TEST(PrinterQuery, RefusesCollectionsNestedDeepEnoughToOverflowTheStack)
         return RetrievePrinterStockLibrary(printer.address(), stocks);
     };
     EXPECT_EQ(statusFor(20), noErr);
-    EXPECT_EQ(statusFor(200'000), kPrinterConnectionErr);
+    // Deep enough, and still within the number of fields that a reply may hold.
+    EXPECT_EQ(statusFor(15'000), kPrinterConnectionErr);
 }
 
 TEST(PrinterQuery, AnythingButASuccessFailsAndKeepsTheEarlierPapers)
@@ -185,6 +190,81 @@ TEST(PrinterQuery, AnythingButASuccessFailsAndKeepsTheEarlierPapers)
     }
     EXPECT_EQ(RetrievePrinterStockLibrary(RefusingPrinter().address(), stocks), kPrinterConnectionErr);
     EXPECT_EQ(stocks.size(), 3);
+}
+
+TEST(PrinterQuery, RefusesAtOnceAReplyThatHoldsMoreThanAMediaDatabaseCould)
+{
+    const QByteArray tinyPaper = QByteArray::fromHex("34 0000 0000  4a 0000 0009") + "media-key" +
+                                 QByteArray::fromHex("44 0000 0001 41  37 0000 0000");
+    const QByteArray millionPapers = IPPReply({"A"}).insert(8, tinyPaper.repeated(1'000'000));
+    const std::pair<QByteArray, std::optional<int>> cases[] = {
+        {IPPReply(QStringList(kMostPrinterPapers, "A")), kMostPrinterPapers},
+        {IPPReply(QStringList(kMostPrinterPapers + 1, "A")), std::nullopt},
+        {IPPReplyOfFields(kMostPrinterReplyFields), 0},
+        {IPPReplyOfFields(kMostPrinterReplyFields + 1), std::nullopt},
+        {millionPapers, std::nullopt},
+    };
+    for (const auto& [reply, papers] : cases) {
+        const ScriptedPrinter printer(HTTPReply(reply));
+        std::vector<Stock> stocks(1);
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(RetrievePrinterStockLibrary(printer.address(), stocks),
+                  papers ? noErr : kPrinterConnectionErr)
+            << reply.size() << " bytes";
+        EXPECT_LT(clock.elapsed(), 2000) << reply.size() << " bytes";
+        EXPECT_EQ(stocks.size(), papers.value_or(1)) << reply.size() << " bytes";
+    }
+}
+
+TEST(PrinterQuery, EndsWithinTheLimitHoweverSlowlyThePrinterSends)
+{
+    constexpr auto kLongest = 1s;
+    const ShorterPrinterExchange shorter(kLongest);
+    const QByteArray reply = HTTPReply(IPPReply({"A"}));
+    const qsizetype bodyStart = reply.indexOf("\r\n\r\n") + 4;
+    const auto bytes = [](QByteArrayView text) {
+        QByteArrayList pieces;
+        for (const char byte : text)
+            pieces += QByteArray(1, byte);
+        return pieces;
+    };
+    // Each would go on for several times the limit.
+    const std::pair<QByteArrayList, std::chrono::milliseconds> trickles[] = {
+        {bytes(reply), 100ms},
+        {QByteArrayList{"HTTP/1.1 200 OK\r\n"} + QByteArrayList(2000, "X-Padding: more\r\n"), 2ms},
+        {QByteArrayList{reply.left(bodyStart)} + bytes(reply.sliced(bodyStart)), 200ms},
+    };
+    for (const auto& [pieces, pause] : trickles) {
+        ScriptedPrinter printer;
+        printer.answerSlowly(pieces, pause);
+        std::vector<Stock> stocks;
+        QElapsedTimer clock;
+        clock.start();
+        const std::clock_t cpuAtStart = std::clock();
+        EXPECT_EQ(RetrievePrinterStockLibrary(printer.address(), stocks), kPrinterConnectionErr);
+        const double cpuSeconds = double(std::clock() - cpuAtStart) / CLOCKS_PER_SEC;
+        EXPECT_GE(clock.elapsed(), std::chrono::milliseconds(kLongest).count() * 9 / 10)
+            << pieces.first().data();
+        EXPECT_LT(clock.elapsed(), std::chrono::milliseconds(kLongest + 500ms).count())
+            << pieces.first().data();
+        EXPECT_LT(cpuSeconds, 0.2) << pieces.first().data();
+    }
+}
+
+TEST(PrinterQuery, StopsReadingHeaderLinesThatComeAsFastAsTheyCanForEver)
+{
+    // Of a field that libcups joins into one value, each time copying what it has.
+    const QByteArray lines = QByteArray("WWW-Authenticate: more\r\n").repeated(100);
+    ScriptedPrinter printer;
+    printer.answerSlowly(QByteArrayList{"HTTP/1.1 200 OK\r\n"} + QByteArrayList(100'000, lines), 0ms);
+    std::vector<Stock> stocks;
+    QElapsedTimer clock;
+    clock.start();
+    const std::clock_t cpuAtStart = std::clock();
+    EXPECT_EQ(RetrievePrinterStockLibrary(printer.address(), stocks), kPrinterConnectionErr);
+    EXPECT_LT(double(std::clock() - cpuAtStart) / CLOCKS_PER_SEC, 0.5);
+    EXPECT_LT(clock.elapsed(), 1000);
 }
 
 } // namespace

@@ -106,6 +106,35 @@ TEST_F(PrinterWorker, DropsTheAnswerForAWindowThatIsGone)
     EXPECT_THAT(heard, ElementsAre("shell done", "dialog done"));
 }
 
+TEST_F(PrinterWorker, ShowingThePaneAgainWhileAReplyIsReadStartsNoSecondThread)
+{
+    const auto workerThreads = [] {
+        int count = 0;
+        for (const QString& thread : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            count += ReadFile("/proc/self/task/" + thread + "/comm").value_or("") == "printer papers\n";
+        return count;
+    };
+    // What libcups takes longest to read, for a reply that is not refused: more than a stop can wait for.
+    printer.answerWith(HTTPReply(IPPReplyOfFields(kMostPrinterReplyFields, /*distinct=*/true)));
+    start();
+    ASSERT_TRUE(printerWasAsked(1));
+    QTest::qWait(100);
+
+    QElapsedTimer clock;
+    clock.start();
+    MyRemoveThread();
+    start();
+    EXPECT_LT(clock.elapsed(), 100);
+    int most = 0;
+    ASSERT_TRUE(Eventually([&] {
+        most = std::max(most, workerThreads());
+        return !heard.isEmpty();
+    }));
+    EXPECT_EQ(most, 1);
+    EXPECT_THAT(heard, ElementsAre("shell done"));
+    EXPECT_EQ(printer.requests().size(), 2);
+}
+
 TEST_F(PrinterWorker, EndsAtOnceInEveryState)
 {
     const auto threads = [] { return QDir("/proc/self/task").count(); };

@@ -524,9 +524,15 @@ TEST_F(PrinterPapers, EveryFailureEndsInOneAlert)
 {
     const RefusingPrinter refusing;
     const ScriptedPrinter silent, garbled("\x16\x03garbage\n"),
-        unwilling(HTTPReply(IPPReply({"A"}, IPP_STATUS_ERROR_FORBIDDEN)));
+        unwilling(HTTPReply(IPPReply({"A"}, IPP_STATUS_ERROR_FORBIDDEN))),
+        crowded(HTTPReply(IPPReply(QStringList(kMostPrinterPapers + 1, "A"))));
+    // Sends a header line now and then, far longer than the exchange may take.
+    ScriptedPrinter chatty;
+    chatty.answerSlowly(QByteArrayList{"HTTP/1.1 200 OK\r\n"} + QByteArrayList(1000, "X-Padding: more\r\n"),
+                        std::chrono::milliseconds(50));
     for (const auto* printer :
-         std::initializer_list<const RefusingPrinter*>{&refusing, &garbled, &unwilling}) {
+         std::initializer_list<const RefusingPrinter*>{&refusing, &garbled, &unwilling, &crowded, &chatty}) {
+        const ShorterPrinterExchange shorter(std::chrono::seconds(1));
         startWorker(*printer);
         EXPECT_TRUE(play(R"(
             choose KPDE 27101 "Printer Paper List"

@@ -3,6 +3,7 @@
 
 #include "paper/printer_query.h"
 #include "platform/files.h"
+#include "platform/task.h"
 #include "support/test_support.h"
 
 #include <QProcess>
@@ -79,11 +80,35 @@ inline QByteArray IPPReply(const QStringList& names, ipp_status_t status = IPP_S
     return bytes;
 }
 
+/// An IPP reply without papers that holds this many values: of one attribute, or each of its own, all with
+/// names and texts of their own, which libcups is slowest to read.
+inline QByteArray IPPReplyOfFields(int count, bool distinct = false)
+{
+    QByteArray reply = QByteArray::fromHex("0200 0000 00000001") + char(IPP_TAG_PRINTER);
+    const auto add = [&reply](const QByteArray& name, const QByteArray& value) {
+        for (const QByteArray& part : {name, value}) {
+            reply += char(part.size() >> 8);
+            reply += char(part.size() & 0xFF);
+            reply += part;
+        }
+    };
+    for (int i = 0; i < count; ++i) {
+        reply += char(IPP_TAG_KEYWORD);
+        if (distinct)
+            add("name-" + QByteArray::number(i), "value-" + QByteArray::number(i));
+        else
+            add(i == 0 ? "name" : "", "value");
+    }
+    return reply + char(IPP_TAG_END);
+}
+
 /// Answers each request with the bytes it was last given and hangs up. Until it has any, it stays silent.
 class ScriptedPrinter : public RefusingPrinter {
 public:
-    explicit ScriptedPrinter(std::optional<QByteArray> answer = {}) : answer_(std::move(answer))
+    explicit ScriptedPrinter(std::optional<QByteArray> answer = {})
     {
+        if (answer)
+            answerWith(*answer);
         EXPECT_EQ(listen(socket_, SOMAXCONN), 0);
         server_ = std::jthread([this](const std::stop_token& stop) {
             while (waitForInput(socket_, stop)) {
@@ -94,10 +119,13 @@ public:
         });
     }
 
-    void answerWith(const QByteArray& answer)
+    void answerWith(const QByteArray& answer) { answerSlowly({answer}, {}); }
+    /// Sends the pieces one after another, with a pause between two.
+    void answerSlowly(const QByteArrayList& pieces, std::chrono::milliseconds pause)
     {
         const std::scoped_lock lock(mutex_);
-        answer_ = answer;
+        answer_ = pieces;
+        pause_ = pause;
     }
     void offer(const QStringList& names) { answerWith(HTTPReply(IPPReply(names))); }
 
@@ -133,14 +161,38 @@ private:
             poll(nullptr, 0, kPollMs);
             lock.lock();
         }
-        if (answer_)
-            send(client, answer_->data(), answer_->size(), MSG_NOSIGNAL);
+        if (!answer_)
+            return;
+        const QByteArrayList pieces = *answer_;
+        const std::chrono::milliseconds pause = pause_;
+        lock.unlock();
+        for (const QByteArray& piece : pieces) {
+            if (&piece != &pieces.first() && !Delay(pause, stop))
+                return;
+            if (send(client, piece.data(), piece.size(), MSG_NOSIGNAL) != piece.size())
+                return;
+        }
     }
 
     mutable std::mutex mutex_;
-    std::optional<QByteArray> answer_;
+    std::optional<QByteArrayList> answer_;
+    std::chrono::milliseconds pause_{};
     QByteArrayList requests_;
     std::jthread server_;
+};
+
+/// While it lives, a whole exchange with a printer may take only so long.
+class ShorterPrinterExchange {
+public:
+    explicit ShorterPrinterExchange(std::chrono::milliseconds longest)
+        : before_(gLongestPrinterExchange.exchange(longest))
+    {}
+    ShorterPrinterExchange(const ShorterPrinterExchange&) = delete;
+    ShorterPrinterExchange& operator=(const ShorterPrinterExchange&) = delete;
+    ~ShorterPrinterExchange() { gLongestPrinterExchange = before_; }
+
+private:
+    const std::chrono::milliseconds before_;
 };
 
 /// ippeveprinter, with the private system bus that it will not start without.

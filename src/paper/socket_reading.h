@@ -1,0 +1,13 @@
+// How much of what a connection brought the program has read: for a limit that libcups does not offer.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace corvane {
+
+/// Any thread may ask. It may count a little more than was read, never less. Nothing when the system cannot
+/// tell, as for a socket that is not TCP.
+std::optional<std::uint64_t> BytesReadFromSocket(int socket);
+
+} // namespace corvane
