@@ -1,10 +1,11 @@
 #include "booklet_watermark/watermark_drawing.h"
 
 #include "booklet_watermark/typeface.h"
+#include "common/images.h"
 #include "common/units.h"
 #include "common/watermark_store.h"
+#include "platform/files.h"
 
-#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -55,9 +56,9 @@ void DrawText(QPainter& painter, const QRectF& page, WatermarkData& watermark)
 
 void DrawPicture(QPainter& painter, const QRectF& page, const WatermarkData& watermark)
 {
-    QImageReader reader(watermark.filePath);
-    reader.setAutoTransform(true);
-    const QImage picture = reader.read();
+    PictureFile file(watermark.filePath, read_limits::kPicture);
+    file.reader().setAutoTransform(true);
+    const QImage picture = file.reader().read();
     if (picture.isNull() || watermark.scale <= 0)
         return;
     const QSizeF size = QSizeF(picture.size()) * (watermark.scale / kPercent);

@@ -47,9 +47,12 @@ Value WithoutSecrets(const QString& key, const Value& value)
 
 OSStatus VORNImportFileAtPath(const QString& path, Dictionary& items, QString& reason)
 {
-    const auto xml = ReadFile(path, &reason);
-    if (!xml)
+    FileError unread;
+    const auto xml = ReadFile(path, read_limits::kJobTicket, &unread);
+    if (!xml) {
+        reason = unread.refused ? GetPDEBundle().localized("VORNNotAJobTicket"_key) : unread.reason;
         return kBadFileFormatErr;
+    }
     const auto imported = VORNImportFromMemory(*xml, CurrentVORNImportProfile());
     if (const auto* error = std::get_if<VORNImportError>(&imported)) {
         reason = GetPDEBundle().localized(*error == VORNImportError::NotWellFormed ? "VORNNotWellFormed"_key

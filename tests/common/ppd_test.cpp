@@ -62,7 +62,7 @@ protected:
     {
         home.write(folder + "/Contents/Info.plist",
                    PropertyListXML(Dictionary{{"CFBundleExecutable", "code"}}));
-        home.write(folder + "/Contents/code", *ReadFile(COUNTING_LOCALIZER));
+        home.write(folder + "/Contents/code", *ReadFile(COUNTING_LOCALIZER, read_limits::kResource));
     }
 
     Bundle openPanteo() const

@@ -95,12 +95,12 @@ TEST(Preferences, ADamagedFileReadsAsEmptyAndIsKeptBesideTheNewOne)
             const TemporaryHome home;
             const QString path = home.write(folder.path + QString(kFile), damaged);
             EXPECT_EQ(Reported(report, folder.read), Dictionary());
-            EXPECT_EQ(ReadFile(path), damaged);
+            EXPECT_EQ(ReadFile(path, read_limits::kSettings), damaged);
 
             EXPECT_TRUE(folder.write({{"write", 1}}));
             EXPECT_TRUE(folder.write({{"write", 2}}));
             EXPECT_EQ(folder.read()["write"], 2);
-            EXPECT_EQ(ReadFile(path + ".damaged"), damaged);
+            EXPECT_EQ(ReadFile(path + ".damaged", read_limits::kSettings), damaged);
         }
     }
 }

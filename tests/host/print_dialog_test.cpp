@@ -72,7 +72,7 @@ TEST_F(PrintDialogTest, EscapeCancelsAndWritesNothing)
     EXPECT_EQ(result.exitCode, 1);
     // A sanitizer that finds something ends the program with the same status.
     EXPECT_FALSE(result.errors.contains("Sanitizer")) << result.errors.data();
-    EXPECT_EQ(ReadFile(output), "earlier");
+    EXPECT_EQ(ReadFile(output, read_limits::kSettings), "earlier");
 }
 
 TEST_F(PrintDialogTest, WhatKeepsItFromStartingIsSaidInOneLine)

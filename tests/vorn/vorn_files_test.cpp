@@ -37,7 +37,10 @@ public:
 
 class VornFiles : public PlugInTest {
 protected:
-    QByteArray saved(const QString& name) const { return ReadFile(home.path(name)).value_or("missing"); }
+    QByteArray saved(const QString& name) const
+    {
+        return ReadFile(home.path(name), read_limits::kJobTicket).value_or("missing");
+    }
 
     testing::AssertionResult playExport(const QString& scenario)
     {
