@@ -7,7 +7,11 @@
 #include <QDir>
 #include <QHash>
 
-#include <filesystem>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace corvane {
 
@@ -37,14 +41,30 @@ std::optional<Dictionary> ReadDictionary(const QString& path, std::int64_t limit
     return known.contents.dictionary();
 }
 
+/// Moves a damaged file aside under the first free name of NAME.damaged, NAME.damaged-2 and so on, so
+/// that a copy kept earlier is never written over.
+std::error_code KeepDamaged(const QString& path)
+{
+    constexpr int kMostCopies = 1000;
+    const QByteArray damaged = QFile::encodeName(path);
+    for (int copy = 1; copy <= kMostCopies; ++copy) {
+        const QByteArray kept = damaged + ".damaged" + (copy == 1 ? "" : '-' + QByteArray::number(copy));
+        if (renameat2(AT_FDCWD, damaged, AT_FDCWD, kept, RENAME_NOREPLACE) == 0)
+            return {};
+        // Where the folder's file system cannot rename without replacing, a link does the same.
+        if (errno == EINVAL && link(damaged, kept) == 0)
+            return {unlink(damaged) == 0 ? 0 : errno, std::generic_category()};
+        if (errno != EEXIST)
+            return {errno, std::generic_category()};
+    }
+    return std::make_error_code(std::errc::file_exists);
+}
+
 std::error_code ReplacePropertyList(const QString& path, const Dictionary& contents, std::int64_t limitBytes)
 {
     // A damaged file has read as empty, so the new contents hold nothing of what might be rescued from it.
     if (QFileInfo(path).isFile() && !ReadDictionary(path, limitBytes)) {
-        const std::string damaged = QFile::encodeName(path).toStdString();
-        std::error_code error;
-        std::filesystem::rename(damaged, damaged + ".damaged", error);
-        if (error)
+        if (const std::error_code error = KeepDamaged(path))
             return error;
     }
     const KnownFile& written = gKnownFiles[path] = {PropertyListXML(contents), contents};

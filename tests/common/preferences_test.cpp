@@ -105,6 +105,24 @@ TEST(Preferences, ADamagedFileReadsAsEmptyAndIsKeptBesideTheNewOne)
     }
 }
 
+TEST(Preferences, EachDamagedCopyIsKeptUnderANameOfItsOwn)
+{
+    for (const Folder& folder : kFolders) {
+        const TemporaryHome home;
+        const QString path = home.path(folder.path + QString(kFile));
+        const std::pair<QByteArray, QString> copies[] = {
+            {"<plist>first", ".damaged"}, {"<plist>second", ".damaged-2"}, {"<plist>third", ".damaged-3"}};
+        for (const auto& [damaged, suffix] : copies) {
+            home.write(folder.path + QString(kFile), damaged);
+            Reported(folder.parseReport, folder.read);
+            EXPECT_TRUE(folder.write({{"write", 1}}));
+        }
+        for (const auto& [damaged, suffix] : copies)
+            EXPECT_EQ(ReadFile(path + suffix, read_limits::kSettings), damaged) << suffix.toStdString();
+        EXPECT_EQ(folder.read()["write"], 1);
+    }
+}
+
 TEST(Preferences, WritingOneKeyKeepsTheOthers)
 {
     const TemporaryHome home;
