@@ -8,6 +8,10 @@
 
 #include <QScopedValueRollback>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 namespace corvane {
 namespace {
 
@@ -90,6 +94,21 @@ TEST_F(VornFiles, ReplacesAFileOnlyByACompleteExport)
 
     EXPECT_EQ(VORNExportToFileAtPath(home.path("nowhere/job.xml"), reason), kInputOutputErr);
     EXPECT_EQ(reason, "No such file or directory");
+}
+
+TEST_F(VornFiles, ExportsAFileThatOnlyItsOwnerCanRead)
+{
+    const mode_t usual = umask(0);
+    const QString fresh = home.path("fresh.xml"), replaced = home.write("replaced.xml", "old");
+    chmod(QFile::encodeName(replaced), 0644);
+    QString reason;
+    for (const QString& path : {fresh, replaced}) {
+        EXPECT_EQ(VORNExportToFileAtPath(path, reason), noErr);
+        EXPECT_EQ(std::filesystem::status(path.toStdString()).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << path.toStdString();
+    }
+    umask(usual);
 }
 
 TEST_F(VornFiles, NamesTheFileThatCouldNotBeExported)
