@@ -75,9 +75,12 @@ Typeface::Typeface(hb_font_t* font) : font_(font, hb_font_destroy) {}
 std::optional<Typeface> Typeface::open(const QString& postScriptName)
 {
     const std::optional<InstalledFont> font = FindFont(postScriptName);
-    if (!font)
-        return std::nullopt;
-    const auto contents = ReadFile(font->path, read_limits::kFont);
+    return font ? open(*font) : std::nullopt;
+}
+
+std::optional<Typeface> Typeface::open(const InstalledFont& font)
+{
+    const auto contents = ReadFile(font.path, read_limits::kFont);
     if (!contents)
         return std::nullopt;
     auto* kept = new QByteArray(*contents);
@@ -85,7 +88,7 @@ std::optional<Typeface> Typeface::open(const QString& postScriptName)
         Owned(hb_blob_create(kept->constData(), static_cast<unsigned>(kept->size()), HB_MEMORY_MODE_READONLY,
                              kept, [](void* bytes) { delete static_cast<QByteArray*>(bytes); }),
               hb_blob_destroy);
-    const auto face = Owned(hb_face_create(file.get(), font->index), hb_face_destroy);
+    const auto face = Owned(hb_face_create(file.get(), font.index), hb_face_destroy);
     if (hb_face_get_glyph_count(face.get()) == 0)
         return std::nullopt;
     return Typeface(hb_font_create(face.get()));

@@ -61,6 +61,8 @@ std::optional<QByteArray> ReadFile(const QString& path, std::int64_t limitBytes,
     struct stat status {};
     if (fstat(file.descriptor, &status) != 0)
         return failWithErrno();
+    if (S_ISDIR(status.st_mode))
+        return fail(true, "it is a folder");
     if (!S_ISREG(status.st_mode))
         return fail(true, "it is not a regular file");
     if (status.st_size > limitBytes)

@@ -33,9 +33,10 @@ class HelpBrowser : public QTextBrowser {
 public:
     QVariant loadResource(int type, const QUrl& name) override
     {
-        if (!name.isLocalFile())
+        const QUrl url = name.isRelative() ? source().resolved(name) : name;
+        if (!url.isLocalFile())
             return QTextBrowser::loadResource(type, name);
-        const auto contents = ReadFile(name.toLocalFile(), read_limits::kResource);
+        const auto contents = ReadFile(url.toLocalFile(), read_limits::kResource);
         return contents ? QVariant(*contents) : QVariant();
     }
 };

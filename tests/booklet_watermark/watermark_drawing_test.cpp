@@ -5,6 +5,7 @@
 #include "booklet_watermark/watermark_library.h"
 #include "booklet_watermark/watermark_preview.h"
 #include "common/watermark_store.h"
+#include "platform/files.h"
 #include "platform/window.h"
 #include "support/plugin_fixture.h"
 
@@ -73,6 +74,21 @@ TEST_F(WatermarkDrawingTest, APictureIsScaledCentredAndSolid)
     const QImage page = printed();
     EXPECT_THAT(InkOf(page), IsAbout(QRect(256, 371, 100, 50)));
     EXPECT_LT(qGray(page.pixel(306, 396)), 5);
+}
+
+TEST_F(WatermarkDrawingTest, APictureThatIsNoRegularFileOfASaneSizeIsLeftOut)
+{
+    watermark.filename = "logo.png";
+    for (const UnreadableFile::Kind kind : UnreadableFile::kKinds) {
+        watermark.filePath = home.path(Format("%d.png", kind));
+        const UnreadableFile file(kind, watermark.filePath, read_limits::kPicture);
+        QImage page(kLetter.toSize(), QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        Patiently(file, [&] { DrawWatermark(painter, {{}, kLetter}, watermark); });
+        painter.end();
+        EXPECT_TRUE(InkOf(page).isEmpty()) << file.name();
+    }
 }
 
 TEST_F(WatermarkDrawingTest, AbsurdStoredValuesStillGiveAPage)

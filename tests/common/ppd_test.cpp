@@ -92,6 +92,20 @@ TEST_F(PPDTest, AFailedOpenIsTriedAgainAndAGoodOneIsKept)
     EXPECT_THAT(GetMediaLimits(), testing::FieldsAre(100, 200, 300, 400));
 }
 
+TEST_F(PPDTest, AFileThatIsNoRegularFileOfASaneSizeIsNoPPD)
+{
+    for (const UnreadableFile::Kind kind : UnreadableFile::kKinds) {
+        PPDCloseCurrent();
+        session.currentPrinter.ppdPath = home.path(Format("%d.ppd", kind));
+        const UnreadableFile file(kind, session.currentPrinter.ppdPath, read_limits::kPPD);
+        EXPECT_EQ(Patiently(file, [] { return PPDGetCurrent(); }), nullptr) << file.name();
+    }
+    const std::unique_ptr<ppd_file_t, decltype(&ppdClose)> sample(
+        PPDOpenFile(SourcePath("printers/corvane-cl-m40.ppd")), ppdClose);
+    ASSERT_NE(sample, nullptr);
+    EXPECT_NE(ppdFindOption(sample.get(), "Duplex"), nullptr);
+}
+
 TEST_F(PPDTest, TextsAreReadInTheFilesEncoding)
 {
     const std::tuple<QByteArray, QByteArray, QString> cases[] = {

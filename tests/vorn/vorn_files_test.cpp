@@ -138,6 +138,21 @@ TEST_F(VornFiles, ImportsTheSoundFilesInTheirOrderAndNamesTheOthers)
     EXPECT_EQ(ticket().creatorOf(keys::FinishingDuplex), "CORVANE");
 }
 
+TEST_F(VornFiles, WhatIsNoRegularFileOfASaneSizeIsNoJobTicket)
+{
+    for (const UnreadableFile::Kind kind : UnreadableFile::kKinds) {
+        const QString path = home.path(Format("%d.xml", kind));
+        const UnreadableFile file(kind, path, read_limits::kJobTicket);
+        Dictionary items;
+        QString reason;
+        EXPECT_EQ(Patiently(file, [&] { return VORNImportFileAtPath(path, items, reason); }),
+                  kBadFileFormatErr)
+            << file.name();
+        EXPECT_EQ(reason, "The file is not a Corvane job ticket.") << file.name();
+        EXPECT_EQ(items, Dictionary());
+    }
+}
+
 TEST_F(VornFiles, ChangesNothingAfterCancelOrWhenNoFileIsSound)
 {
     const Dictionary before = ticket().items();
