@@ -8,7 +8,7 @@
 #include <QHash>
 
 #include <fcntl.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -49,11 +49,15 @@ std::error_code KeepDamaged(const QString& path)
     const QByteArray damaged = QFile::encodeName(path);
     for (int copy = 1; copy <= kMostCopies; ++copy) {
         const QByteArray kept = damaged + ".damaged" + (copy == 1 ? "" : '-' + QByteArray::number(copy));
-        if (renameat2(AT_FDCWD, damaged, AT_FDCWD, kept, RENAME_NOREPLACE) == 0)
+        int renamed = renameat2(AT_FDCWD, damaged, AT_FDCWD, kept, RENAME_NOREPLACE);
+        // Where the folder's file system cannot rename without replacing, the name is looked up first.
+        if (renamed != 0 && errno == EINVAL) {
+            if (struct stat taken{}; lstat(kept, &taken) == 0)
+                continue;
+            renamed = std::rename(damaged, kept);
+        }
+        if (renamed == 0)
             return {};
-        // Where the folder's file system cannot rename without replacing, a link does the same.
-        if (errno == EINVAL && link(damaged, kept) == 0)
-            return {unlink(damaged) == 0 ? 0 : errno, std::generic_category()};
         if (errno != EEXIST)
             return {errno, std::generic_category()};
     }
