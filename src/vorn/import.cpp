@@ -50,6 +50,7 @@ OSStatus VORNImportFileAtPath(const QString& path, Dictionary& items, QString& r
     FileError unread;
     const auto xml = ReadFile(path, read_limits::kJobTicket, &unread);
     if (!xml) {
+        // A pipe, a device or a file far larger than any job is no job ticket, whatever else it may be.
         reason = unread.refused ? GetPDEBundle().localized("VORNNotAJobTicket"_key) : unread.reason;
         return kBadFileFormatErr;
     }
