@@ -32,7 +32,8 @@ TEST(ReadFile, ReadsNoFurtherThanTheLimitWhateverSizeTheFileGives)
     EXPECT_EQ(ReadFile(four, 4), "1234");
     EXPECT_EQ(ReadFile(four, 3), std::nullopt);
 
-    // Such a file says that it is empty, as a file that grows while it is read says too little.
+    // A file of /proc gives its size as nothing, much as a file that grows while it is read outruns the size
+    // that it gave.
     FileError error;
     EXPECT_EQ(ReadFile("/proc/self/maps", 100, &error), std::nullopt);
     EXPECT_TRUE(error.refused);

@@ -59,7 +59,6 @@ public:
 
     UnreadableFile(Kind kind, const QString& path, std::int64_t limitBytes);
 
-    Kind kind() const { return kind_; }
     /// For a failure's message.
     std::string name() const;
 
