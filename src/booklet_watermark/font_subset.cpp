@@ -47,7 +47,7 @@ bool Store(const QString& key, const std::optional<QByteArray>& font)
 void StoreWholeFont(const QString& fontName)
 {
     const std::optional<InstalledFont> font = FindFont(fontName);
-    if (const auto data = font ? ReadFile(font->path) : std::nullopt)
+    if (const auto data = font ? ReadFile(font->path, read_limits::kFont) : std::nullopt)
         Store(fontName, convertTTFtoPS42(*data, fontName.toUtf8()));
 }
 

@@ -1,8 +1,10 @@
 #include "booklet_watermark/page_labels.h"
 
+#include "common/ppd.h"
 #include "model/page_globals.h"
 #include "platform/text.h"
 
+#include <QFile>
 #include <QMap>
 
 #include <algorithm>
@@ -165,7 +167,7 @@ QString Escaped(const QByteArray& text)
 OpenPPD SetCommonOptions(std::span<cups_option_t> options, bool changeSize)
 {
     std::setlocale(LC_TIME, "");
-    OpenPPD ppd(ppdOpenFile(qgetenv("PPD").constData()), ppdClose);
+    OpenPPD ppd(PPDOpenFile(QFile::decodeName(qgetenv("PPD"))), ppdClose);
     if (!ppd)
         return ppd;
     ppdMarkDefaults(ppd.get());

@@ -1,6 +1,7 @@
 #include "booklet_watermark/typeface.h"
 
-#include <QFile>
+#include "platform/files.h"
+
 #include <QTransform>
 
 #include <hb-subset.h>
@@ -74,10 +75,20 @@ Typeface::Typeface(hb_font_t* font) : font_(font, hb_font_destroy) {}
 std::optional<Typeface> Typeface::open(const QString& postScriptName)
 {
     const std::optional<InstalledFont> font = FindFont(postScriptName);
-    if (!font)
+    return font ? open(*font) : std::nullopt;
+}
+
+std::optional<Typeface> Typeface::open(const InstalledFont& font)
+{
+    const auto contents = ReadFile(font.path, read_limits::kFont);
+    if (!contents)
         return std::nullopt;
-    const auto file = Owned(hb_blob_create_from_file(QFile::encodeName(font->path)), hb_blob_destroy);
-    const auto face = Owned(hb_face_create(file.get(), font->index), hb_face_destroy);
+    auto* kept = new QByteArray(*contents);
+    const auto file =
+        Owned(hb_blob_create(kept->constData(), static_cast<unsigned>(kept->size()), HB_MEMORY_MODE_READONLY,
+                             kept, [](void* bytes) { delete static_cast<QByteArray*>(bytes); }),
+              hb_blob_destroy);
+    const auto face = Owned(hb_face_create(file.get(), font.index), hb_face_destroy);
     if (hb_face_get_glyph_count(face.get()) == 0)
         return std::nullopt;
     return Typeface(hb_font_create(face.get()));

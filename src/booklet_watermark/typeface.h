@@ -33,6 +33,8 @@ public:
 
     /// Nothing when FindFont finds nothing, or the file cannot be read.
     static std::optional<Typeface> open(const QString& postScriptName);
+    /// Nothing when the file cannot be read, is refused (see ReadFile) or holds no such face.
+    static std::optional<Typeface> open(const InstalledFont& font);
 
     /// The glyphs follow each other by their own widths, without kerning, as a printer shows them.
     Line layOut(const QString& text) const;

@@ -1,10 +1,11 @@
 #include "booklet_watermark/watermark_drawing.h"
 
 #include "booklet_watermark/typeface.h"
+#include "common/images.h"
 #include "common/units.h"
 #include "common/watermark_store.h"
+#include "platform/files.h"
 
-#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -65,9 +66,9 @@ QImage ReadWatermarkPicture(const WatermarkData& watermark)
 {
     if (watermark.isText() || watermark.filename.isEmpty())
         return {};
-    QImageReader reader(watermark.filePath);
-    reader.setAutoTransform(true);
-    return reader.read();
+    PictureFile file(watermark.filePath, read_limits::kPicture);
+    file.reader().setAutoTransform(true);
+    return file.reader().read();
 }
 
 PlacedPicture PlaceWatermarkPicture(const QRectF& pagePoints, const WatermarkData& watermark,

@@ -1,6 +1,7 @@
 #include "common/device_profile.h"
 
 #include "common/pde.h"
+#include "platform/files.h"
 #include "platform/property_list.h"
 
 namespace corvane {
@@ -48,7 +49,9 @@ std::vector<Dictionary> EntriesWithProperty(const Dictionary& entries, const QSt
 void KDPInitialize()
 {
     if (!dev_profile)
-        dev_profile = ReadPropertyList(GetPDEBundle().resourcePath("Device Profile.plist")).dictionary();
+        dev_profile =
+            ReadPropertyList(GetPDEBundle().resourcePath("Device Profile.plist"), read_limits::kResource)
+                .dictionary();
 }
 
 void KDPFinalize()

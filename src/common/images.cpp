@@ -1,8 +1,9 @@
 #include "common/images.h"
 
+#include "platform/files.h"
+
 #include <QDirIterator>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -26,17 +27,16 @@ QImage AtHighDensity(QImage image)
 
 /// The reader goes by the file's ending: to look at its contents the toolkit would load every image plug-in
 /// that it has, which takes longer than reading the picture.
-void ReadByEnding(QImageReader& reader)
+QByteArray FormatByEnding(const QString& path)
 {
-    reader.setFormat(QFileInfo(reader.fileName()).suffix().toLatin1());
-    reader.setAutoDetectImageFormat(false);
+    return QFileInfo(path).suffix().toLatin1();
 }
 
 /// An icon family holds its picture at the natural size and at twice that.
 QImage ReadIconFamily(const QString& path, bool highDensity)
 {
-    QImageReader reader(path);
-    ReadByEnding(reader);
+    PictureFile file(path, read_limits::kResource, FormatByEnding(path));
+    QImageReader& reader = file.reader();
     std::vector<QImage> sizes;
     for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i)
         sizes.push_back(reader.read());
@@ -48,9 +48,7 @@ QImage ReadIconFamily(const QString& path, bool highDensity)
 
 QImage ReadImage(const QString& path)
 {
-    QImageReader reader(path);
-    ReadByEnding(reader);
-    return reader.read();
+    return PictureFile(path, read_limits::kResource, FormatByEnding(path)).reader().read();
 }
 
 QImage ReadPicture(const QString& path)
@@ -64,6 +62,17 @@ QImage ReadPicture(const QString& path)
 }
 
 } // namespace
+
+PictureFile::PictureFile(const QString& path, std::int64_t limitBytes, const QByteArray& format)
+{
+    bytes_.setData(ReadFile(path, limitBytes).value_or(QByteArray()));
+    bytes_.open(QIODevice::ReadOnly);
+    reader_.setDevice(&bytes_);
+    if (!format.isEmpty()) {
+        reader_.setFormat(format);
+        reader_.setAutoDetectImageFormat(false);
+    }
+}
 
 ImageImportManager::ImageImportManager(const QString& folder)
 {

@@ -4,9 +4,27 @@
 #include "platform/bundle.h"
 #include "platform/events.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 
 namespace corvane {
+
+/// A reader of the picture in a file. It reads from the file's bytes, so that the toolkit never opens a pipe
+/// or a device itself; a file that ReadFile refuses reads as a broken picture.
+class PictureFile {
+public:
+    /// Without a format, the reader tells it from the contents.
+    PictureFile(const QString& path, std::int64_t limitBytes, const QByteArray& format = {});
+    PictureFile(const PictureFile&) = delete;
+    PictureFile& operator=(const PictureFile&) = delete;
+
+    QImageReader& reader() { return reader_; }
+
+private:
+    QBuffer bytes_;
+    QImageReader reader_;
+};
 
 /// The cache is the plug-in's as a whole and exists while an instance does. A look-up gives a null image for
 /// a name it does not have. On a high-density screen "NAME@2x.EXT" is served in place of "NAME.EXT".

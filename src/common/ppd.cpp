@@ -2,8 +2,10 @@
 
 #include "common/pde.h"
 #include "common/utilities.h"
+#include "platform/files.h"
 
-#include <QFile>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <span>
@@ -60,11 +62,29 @@ bool ConflictsWithMarkedChoices(ppd_file_t* ppd, const ppd_option_t& option, con
 
 } // namespace
 
+ppd_file_t* PPDOpenFile(const QString& path)
+{
+    const auto contents = ReadFile(path, read_limits::kPPD);
+    if (!contents)
+        return nullptr;
+    // libcups reads a PPD from a path or a descriptor only. A copy in memory holds it to the bytes that
+    // were checked, where the path might by now lead to a pipe.
+    const int copy = memfd_create("ppd", MFD_CLOEXEC);
+    if (copy < 0)
+        return nullptr;
+    if (write(copy, contents->constData(), contents->size()) != contents->size() ||
+        lseek(copy, 0, SEEK_SET) != 0) {
+        close(copy);
+        return nullptr;
+    }
+    return ppdOpenFd(copy); // which closes the copy
+}
+
 ppd_file_t* PPDGetCurrent()
 {
     const PrintSession* session = GetCurrentPrintSession();
     if (!gPPD && session) {
-        gPPD.reset(ppdOpenFile(QFile::encodeName(session->currentPrinter.ppdPath)));
+        gPPD.reset(PPDOpenFile(session->currentPrinter.ppdPath));
         if (gPPD && RunningOn105OrLater())
             LocalizeWithVelloran(gPPD.get());
     }

@@ -42,6 +42,9 @@ constexpr auto Resolution = "Resolution";
 constexpr auto StapleLocation = "StapleLocation";
 } // namespace ppd_keywords
 
+/// The PPD at the path, or none when it is refused (see ReadFile) or cannot be parsed; the caller closes it.
+ppd_file_t* PPDOpenFile(const QString& path);
+
 /// Opens the PPD of the current session's printer on first use; null when there is none. Every function below
 /// accepts a null PPD.
 ppd_file_t* PPDGetCurrent();

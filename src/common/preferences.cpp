@@ -7,7 +7,11 @@
 #include <QDir>
 #include <QHash>
 
-#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace corvane {
 
@@ -28,25 +32,47 @@ struct KnownFile {
 /// parse than to read and compare.
 QHash<QString, KnownFile> gKnownFiles;
 
-std::optional<Dictionary> ReadDictionary(const QString& path)
+std::optional<Dictionary> ReadDictionary(const QString& path, std::int64_t limitBytes)
 {
-    const QByteArray xml = ReadFile(path).value_or(QByteArray());
+    const QByteArray xml = ReadFile(path, limitBytes).value_or(QByteArray());
     KnownFile& known = gKnownFiles[path];
     if (xml != known.xml)
         known = {xml, ParsePropertyList(xml)};
     return known.contents.dictionary();
 }
 
-std::error_code ReplacePropertyList(const QString& path, const Dictionary& contents)
+/// Moves a damaged file aside under the first free name of NAME.damaged, NAME.damaged-2 and so on, so
+/// that a copy kept earlier is never written over.
+std::error_code KeepDamaged(const QString& path)
+{
+    constexpr int kMostCopies = 1000;
+    const QByteArray damaged = QFile::encodeName(path);
+    for (int copy = 1; copy <= kMostCopies; ++copy) {
+        const QByteArray kept = damaged + ".damaged" + (copy == 1 ? "" : '-' + QByteArray::number(copy));
+        int renamed = renameat2(AT_FDCWD, damaged, AT_FDCWD, kept, RENAME_NOREPLACE);
+        // Where the folder's file system cannot rename without replacing, the name is looked up first.
+        if (renamed != 0 && errno == EINVAL) {
+            if (struct stat taken{}; lstat(kept, &taken) == 0)
+                continue;
+            renamed = std::rename(damaged, kept);
+        }
+        if (renamed == 0)
+            return {};
+        if (errno != EEXIST)
+            return {errno, std::generic_category()};
+    }
+    return std::make_error_code(std::errc::file_exists);
+}
+
+std::error_code ReplacePropertyList(const QString& path, const Dictionary& contents, std::int64_t limitBytes)
 {
     // A damaged file has read as empty, so the new contents hold nothing of what might be rescued from it.
-    std::error_code error;
-    if (QFileInfo(path).isFile() && !ReadDictionary(path)) {
-        const std::string damaged = QFile::encodeName(path).toStdString();
-        std::filesystem::rename(damaged, damaged + ".damaged", error);
+    if (QFileInfo(path).isFile() && !ReadDictionary(path, limitBytes)) {
+        if (const std::error_code error = KeepDamaged(path))
+            return error;
     }
     const KnownFile& written = gKnownFiles[path] = {PropertyListXML(contents), contents};
-    return error ? error : ReplaceFile(path, written.xml);
+    return ReplaceFile(path, written.xml);
 }
 
 } // namespace
@@ -63,7 +89,7 @@ std::optional<QString> CopyPreferenceFileURL(const QString& fileName)
 std::optional<Dictionary> CopyXMLData(const QString& fileName)
 {
     const auto path = CopyPreferenceFileURL(fileName);
-    const auto xml = path ? ReadFile(*path) : std::nullopt;
+    const auto xml = path ? ReadFile(*path, read_limits::kSupport) : std::nullopt;
     if (!xml)
         return std::nullopt;
     QString error;
@@ -76,7 +102,7 @@ std::optional<Dictionary> CopyXMLData(const QString& fileName)
 std::error_code WriteXMLData(const QString& fileName, const Dictionary& contents)
 {
     const auto path = CopyPreferenceFileURL(fileName);
-    return path ? ReplacePropertyList(*path, contents)
+    return path ? ReplacePropertyList(*path, contents, read_limits::kSupport)
                 : std::make_error_code(std::errc::no_such_file_or_directory);
 }
 
@@ -85,7 +111,7 @@ std::optional<Dictionary> CopyUserPreferences(const QString& fileName)
     const auto path = UserPreferencesPath(fileName);
     if (!path)
         return std::nullopt;
-    return ReadDictionary(*path).value_or(Dictionary());
+    return ReadDictionary(*path, read_limits::kSettings).value_or(Dictionary());
 }
 
 std::optional<Dictionary> CopyUserOrShippedPreferences(const QString& fileName)
@@ -99,7 +125,7 @@ bool WriteUserPreferences(const QString& fileName, const Dictionary& preferences
     const auto path = UserPreferencesPath(fileName);
     if (!path)
         return false;
-    const std::error_code error = ReplacePropertyList(*path, preferences);
+    const std::error_code error = ReplacePropertyList(*path, preferences, read_limits::kSettings);
     if (error)
         Log(Format("WriteUserPreferences() failed (%d)\n", error.value()));
     return !error;

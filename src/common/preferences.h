@@ -28,7 +28,8 @@ std::optional<Dictionary> CopyUserPreferences(const QString& fileName);
 /// CopyUserPreferences or, without a Preferences folder, the shipped defaults.
 std::optional<Dictionary> CopyUserOrShippedPreferences(const QString& fileName);
 
-/// Replaces the file in one step. An old file that cannot be parsed is first kept beside it as NAME.damaged.
+/// Replaces the file in one step. An old file that cannot be parsed is first kept beside it as NAME.damaged,
+/// or NAME.damaged-2 and so on when an earlier copy has that name.
 bool WriteUserPreferences(const QString& fileName, const Dictionary& preferences);
 
 /// Rewrites the file with one key changed.

@@ -30,10 +30,10 @@ constexpr auto kHostCreator = "com.corvane.print-dialog";
 
 QString MakeAndModel(const QString& ppdPath)
 {
-    QString error;
-    const auto ppd = ReadFile(ppdPath, &error);
+    FileError error;
+    const auto ppd = ReadFile(ppdPath, read_limits::kPPD, &error);
     if (!ppd)
-        throw StartupError{Format("cannot read the PPD %@: %@", ppdPath, error)};
+        throw StartupError{Format("cannot read the PPD %@: %@", ppdPath, error.reason)};
     for (const QByteArray& line : ppd->split('\n')) {
         if (line.startsWith("*ModelName:"))
             return QString::fromLatin1(line.split('"').value(1));
@@ -60,7 +60,7 @@ Ticket PrintSettings(const DialogOptions& options)
     Ticket ticket;
     if (!options.settings.isEmpty()) {
         QString error = "not a dictionary";
-        const auto items = ReadPropertyList(options.settings, &error).dictionary();
+        const auto items = ReadPropertyList(options.settings, read_limits::kSettings, &error).dictionary();
         if (!items)
             throw StartupError{Format("cannot read the settings %@: %@", options.settings, error)};
         ticket = Ticket(*items);

@@ -44,7 +44,7 @@ QString ReadQuoted(const QString& table, qsizetype& position)
 Bundle Bundle::open(const QString& path)
 {
     const QString folder = QDir(path).absolutePath();
-    const auto info = ReadPropertyList(folder + "/Contents/Info.plist").dictionary();
+    const auto info = ReadPropertyList(folder + "/Contents/Info.plist", read_limits::kResource).dictionary();
     if (!info)
         return {};
     Bundle bundle;
@@ -85,7 +85,8 @@ const QHash<QString, QString>& Bundle::strings() const
     if (!data_)
         return none;
     if (!data_->strings) {
-        const QByteArray table = ReadFile(resourcePath("Localizable.strings")).value_or(QByteArray());
+        const QByteArray table =
+            ReadFile(resourcePath("Localizable.strings"), read_limits::kResource).value_or(QByteArray());
         const auto entries = ParseStringTable(QString::fromUtf8(table));
         return data_->strings.emplace(entries.begin(), entries.end());
     }

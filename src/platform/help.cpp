@@ -28,9 +28,22 @@ constexpr auto kPageStyle = "h1 { font-size: x-large; color: #1d3f6e; }"
 /// The folders of the registered books, by name.
 QHash<QString, QString> gBooks;
 
+/// Reads the pages and their pictures itself, so that the toolkit never opens a pipe or a device.
+class HelpBrowser : public QTextBrowser {
+public:
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        const QUrl url = name.isRelative() ? source().resolved(name) : name;
+        if (!url.isLocalFile())
+            return QTextBrowser::loadResource(type, name);
+        const auto contents = ReadFile(url.toLocalFile(), read_limits::kResource);
+        return contents ? QVariant(*contents) : QVariant();
+    }
+};
+
 class HelpViewer : public QDialog {
 public:
-    explicit HelpViewer(QWidget* parent) : QDialog(parent), browser_(new QTextBrowser)
+    explicit HelpViewer(QWidget* parent) : QDialog(parent), browser_(new HelpBrowser)
     {
         setAttribute(Qt::WA_DeleteOnClose);
         resize(540, 520);
@@ -125,7 +138,9 @@ OSStatus GotoHelpPage(const QString& book, const QString& page, const QString& a
 OSStatus LookupHelpAnchor(const QString& book, const QString& anchor)
 {
     const QByteArray mark = "<a name=\"" + anchor.toUtf8() + '"';
-    const auto holdsAnchor = [&](const QString& file) { return ReadFile(file).value_or("").contains(mark); };
+    const auto holdsAnchor = [&](const QString& file) {
+        return ReadFile(file, read_limits::kResource).value_or("").contains(mark);
+    };
     return ShowHelp(book, FindPage(book, holdsAnchor), anchor);
 }
 

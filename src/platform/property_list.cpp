@@ -296,9 +296,12 @@ Value ParsePropertyList(const QByteArray& xml, QString* error)
     return root;
 }
 
-Value ReadPropertyList(const QString& path, QString* error)
+Value ReadPropertyList(const QString& path, std::int64_t limitBytes, QString* error)
 {
-    const auto xml = ReadFile(path, error);
+    FileError failure;
+    const auto xml = ReadFile(path, limitBytes, &failure);
+    if (!xml && error)
+        *error = failure.reason;
     return xml ? ParsePropertyList(*xml, error) : Value();
 }
 

@@ -20,7 +20,7 @@ SystemVersion gSystemVersion{10, 6, 0};
 
 std::optional<QByteArray> PrimaryInterface()
 {
-    const QByteArray routes = ReadFile("/proc/net/route").value_or(QByteArray());
+    const QByteArray routes = ReadFile("/proc/net/route", read_limits::kResource).value_or(QByteArray());
     for (const QByteArray& route : routes.split('\n')) {
         const QList<QByteArray> fields = route.split('\t');
         if (fields.value(1) == "00000000")

@@ -7,6 +7,7 @@
 #include "common/utilities.h"
 #include "model/booklet_layout.h"
 #include "paper/printer_worker.h"
+#include "platform/files.h"
 #include "platform/help.h"
 #include "platform/property_list.h"
 #include "shell/installed_features.h"
@@ -289,7 +290,7 @@ OSStatus PanteoContext::handleCommand(const CommandEvent& command)
 
 Value CreatePropertiesFromXMLFile(const QString& path)
 {
-    return ReadPropertyList(path);
+    return ReadPropertyList(path, read_limits::kSettings);
 }
 
 } // namespace corvane

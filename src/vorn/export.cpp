@@ -60,7 +60,8 @@ OSStatus VORNExportToFileAtPath(const QString& path, QString& reason)
         reason = GetPDEBundle().localized("VORNSettingsUnavailable"_key);
         return status != noErr ? status : paramErr;
     }
-    if (const std::error_code error = ReplaceFile(path, document)) {
+    // For its owner only, as the print-settings ticket is: it carries the accounting user and account codes.
+    if (const std::error_code error = ReplaceFile(path, document, FileAccess::OwnerOnly)) {
         reason = QString::fromLocal8Bit(error.message());
         return kInputOutputErr;
     }

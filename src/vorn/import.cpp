@@ -47,9 +47,13 @@ Value WithoutSecrets(const QString& key, const Value& value)
 
 OSStatus VORNImportFileAtPath(const QString& path, Dictionary& items, QString& reason)
 {
-    const auto xml = ReadFile(path, &reason);
-    if (!xml)
+    FileError unread;
+    const auto xml = ReadFile(path, read_limits::kJobTicket, &unread);
+    if (!xml) {
+        // A pipe, a device or a file far larger than any job is no job ticket, whatever else it may be.
+        reason = unread.refused ? GetPDEBundle().localized("VORNNotAJobTicket"_key) : unread.reason;
         return kBadFileFormatErr;
+    }
     auto imported = VORNImportFromMemory(*xml, CurrentVORNImportProfile(), items);
     if (const auto* error = std::get_if<VORNImportError>(&imported)) {
         reason = GetPDEBundle().localized(*error == VORNImportError::NotWellFormed ? "VORNNotWellFormed"_key

@@ -2,10 +2,12 @@
 
 #include "booklet_watermark/ghostscript.h"
 #include "booklet_watermark/type42.h"
+#include "booklet_watermark/typeface.h"
 #include "booklet_watermark/watermark_drawing.h"
 #include "booklet_watermark/watermark_library.h"
 #include "booklet_watermark/watermark_preview.h"
 #include "common/watermark_store.h"
+#include "platform/files.h"
 #include "platform/system.h"
 
 #include <QScopeGuard>
@@ -108,6 +110,19 @@ TEST(InstalledFonts, AMissingFontGetsTheSubstituteForItsFamilyAndStyle)
                                                  {"TimesNewRomanPSMT", "LiberationSerif"}};
     for (const auto& [wanted, substitute] : cases)
         EXPECT_THAT(FindFont(wanted).value().postScriptName, testing::AnyOf(wanted, substitute));
+}
+
+TEST(Typeface, AFontFileThatIsNoRegularFileOfASaneSizeIsNotOpened)
+{
+    const InstalledFont installed = FindFont("LiberationSans").value();
+    EXPECT_TRUE(Typeface::open(installed));
+    for (const UnreadableFile::Kind kind : UnreadableFile::kKinds) {
+        const TemporaryHome home;
+        const UnreadableFile file(kind, home.path("font.ttf"), read_limits::kFont);
+        InstalledFont font = installed;
+        font.path = home.path("font.ttf");
+        EXPECT_FALSE(Patiently(file, [&] { return Typeface::open(font); })) << file.name();
+    }
 }
 
 TEST(InstalledFonts, NumbersInNamesSortByValue)

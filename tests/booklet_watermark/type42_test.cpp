@@ -148,7 +148,7 @@ TEST(Type42, KeepsCodeOutOfNames)
 
 TEST(Type42, GhostscriptDrawsWithARealFontOfSeveralStrings)
 {
-    const QByteArray font = *ReadFile(FindFont("LiberationSans")->path);
+    const QByteArray font = *ReadFile(FindFont("LiberationSans")->path, read_limits::kFont);
     ASSERT_GT(font.size(), 0x10000);
     const auto program = convertTTFtoPS42(font, "Whole");
     ASSERT_TRUE(program);

@@ -5,6 +5,7 @@
 #include "booklet_watermark/watermark_library.h"
 #include "booklet_watermark/watermark_preview.h"
 #include "common/watermark_store.h"
+#include "platform/files.h"
 #include "platform/window.h"
 #include "support/plugin_fixture.h"
 
@@ -108,6 +109,21 @@ TEST_F(WatermarkDrawingTest, APreviewDrawsOnlyWhatIsOnThePageWithThePixelsItIsSe
         EXPECT_THAT(qGray(page.pixel(322, 396)), testing::AllOf(testing::Ge(50), testing::Le(110)));
     }
     EXPECT_LT(bytes[0.25] * 10, bytes[0]);
+}
+
+TEST_F(WatermarkDrawingTest, APictureThatIsNoRegularFileOfASaneSizeIsLeftOut)
+{
+    watermark.filename = "logo.png";
+    for (const UnreadableFile::Kind kind : UnreadableFile::kKinds) {
+        watermark.filePath = home.path(Format("%d.png", kind));
+        const UnreadableFile file(kind, watermark.filePath, read_limits::kPicture);
+        QImage page(kLetter.toSize(), QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        Patiently(file, [&] { DrawWatermark(painter, {{}, kLetter}, watermark); });
+        painter.end();
+        EXPECT_TRUE(InkOf(page).isEmpty()) << file.name();
+    }
 }
 
 TEST_F(WatermarkDrawingTest, AbsurdStoredValuesStillGiveAPage)

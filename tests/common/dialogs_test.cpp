@@ -105,7 +105,8 @@ TEST_F(DialogsTest, AboutWithoutAVersionKeepsTheTextOfTheNib)
 {
     home.write("Contents/Info.plist", PropertyListXML(Dictionary{{"CFBundleVersion", "1"}}));
     for (const QString file : {"Resources/NewAboutPanel.nib/About.ui", "Resources/Localizable.strings"})
-        home.write("Contents/" + file, ReadFile(bundle.path() + "/Contents/" + file).value());
+        home.write("Contents/" + file,
+                   ReadFile(bundle.path() + "/Contents/" + file, read_limits::kResource).value());
     const Bundle unversioned = Bundle::open(home.path());
     EXPECT_TRUE(play("expect Kshl 502 lacks Version\npress Close\nexpect closed",
                      [&] { RunModalAboutDialog(unversioned); }));

@@ -3,6 +3,10 @@
 #include "common/sample_window.h"
 #include "common/user_input.h"
 
+#include "platform/files.h"
+#include "platform/property_list.h"
+#include "platform/text.h"
+
 #include <QDir>
 
 namespace corvane {
@@ -46,6 +50,17 @@ TEST_F(ImagesTest, APictureIsReadOnceAndServedWhileTheManagerLives)
             EXPECT_TRUE(ImageImportManager::imageForFilename(name).isNull()) << name;
     }
     EXPECT_TRUE(ImageImportManager::imageForFilename("red.png").isNull());
+}
+
+TEST_F(ImagesTest, APictureThatIsNoRegularFileOfASaneSizeReadsAsBroken)
+{
+    home.write("B/Contents/Info.plist", PropertyListXML(Dictionary{{"CFBundleIdentifier", "com.example.b"}}));
+    const Bundle owner = Bundle::open(home.path("B"));
+    for (const UnreadableFile::Kind kind : UnreadableFile::kKinds) {
+        const QString name = Format("%d.png", kind);
+        const UnreadableFile file(kind, owner.resourcePath("Pictures/" + name), read_limits::kResource);
+        EXPECT_TRUE(Patiently(file, [&] { return LoadImage(owner, name); }).isNull()) << file.name();
+    }
 }
 
 TEST_F(ImagesTest, LayersAreCentredOverOneAnother)

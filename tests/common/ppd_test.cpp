@@ -62,7 +62,7 @@ protected:
     {
         home.write(folder + "/Contents/Info.plist",
                    PropertyListXML(Dictionary{{"CFBundleExecutable", "code"}}));
-        home.write(folder + "/Contents/code", *ReadFile(COUNTING_LOCALIZER));
+        home.write(folder + "/Contents/code", *ReadFile(COUNTING_LOCALIZER, read_limits::kResource));
     }
 
     Bundle openPanteo() const
@@ -126,6 +126,20 @@ TEST_F(PPDTest, ACustomSizeNeedsLimitsThatASheetCanHave)
         const ppd_file_t ppd{.variable_sizes = 1, .custom_min = {288, odd}, .custom_max = {936, 1382}};
         EXPECT_EQ(PPDGetMediaLimits(&ppd), std::nullopt) << odd;
     }
+}
+
+TEST_F(PPDTest, AFileThatIsNoRegularFileOfASaneSizeIsNoPPD)
+{
+    for (const UnreadableFile::Kind kind : UnreadableFile::kKinds) {
+        PPDCloseCurrent();
+        session.currentPrinter.ppdPath = home.path(Format("%d.ppd", kind));
+        const UnreadableFile file(kind, session.currentPrinter.ppdPath, read_limits::kPPD);
+        EXPECT_EQ(Patiently(file, [] { return PPDGetCurrent(); }), nullptr) << file.name();
+    }
+    const std::unique_ptr<ppd_file_t, decltype(&ppdClose)> sample(
+        PPDOpenFile(SourcePath("printers/corvane-cl-m40.ppd")), ppdClose);
+    ASSERT_NE(sample, nullptr);
+    EXPECT_NE(ppdFindOption(sample.get(), "Duplex"), nullptr);
 }
 
 TEST_F(PPDTest, TextsAreReadInTheFilesEncoding)

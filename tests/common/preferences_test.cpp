@@ -22,15 +22,16 @@ struct Folder {
     /// How a file that cannot be parsed, and a write that fails, are reported; empty when they are not.
     const char* parseReport;
     const char* writeReport;
+    std::int64_t limitBytes;
 };
 
 constexpr Folder kFolders[] = {
     {"config/", [] { return CopyUserPreferences(kFile).value(); },
      [](const Dictionary& contents) { return WriteUserPreferences(kFile, contents); }, "",
-     "WriteUserPreferences() failed ("},
+     "WriteUserPreferences() failed (", read_limits::kSettings},
     {"data/Corvane/", [] { return CopyXMLData(kFile).value_or(Dictionary()); },
      [](const Dictionary& contents) { return !WriteXMLData(kFile, contents); },
-     "CopyXMLData()::CFPropertyListCreateFromXMLData() error: ", ""},
+     "CopyXMLData()::CFPropertyListCreateFromXMLData() error: ", "", read_limits::kSupport},
 };
 
 /// Runs the action and checks what it wrote to standard error: one line that begins so, or nothing.
@@ -95,12 +96,54 @@ TEST(Preferences, ADamagedFileReadsAsEmptyAndIsKeptBesideTheNewOne)
             const TemporaryHome home;
             const QString path = home.write(folder.path + QString(kFile), damaged);
             EXPECT_EQ(Reported(report, folder.read), Dictionary());
-            EXPECT_EQ(ReadFile(path), damaged);
+            EXPECT_EQ(ReadFile(path, read_limits::kSettings), damaged);
 
             EXPECT_TRUE(folder.write({{"write", 1}}));
             EXPECT_TRUE(folder.write({{"write", 2}}));
             EXPECT_EQ(folder.read()["write"], 2);
-            EXPECT_EQ(ReadFile(path + ".damaged"), damaged);
+            EXPECT_EQ(ReadFile(path + ".damaged", read_limits::kSettings), damaged);
+        }
+    }
+}
+
+TEST(Preferences, EachDamagedCopyIsKeptUnderANameOfItsOwn)
+{
+    for (const Folder& folder : kFolders) {
+        const TemporaryHome home;
+        const QString path = home.path(folder.path + QString(kFile));
+        const std::pair<QByteArray, QString> copies[] = {
+            {"<plist>first", ".damaged"}, {"<plist>second", ".damaged-2"}, {"<plist>third", ".damaged-3"}};
+        for (const auto& [damaged, suffix] : copies) {
+            home.write(folder.path + QString(kFile), damaged);
+            Reported(folder.parseReport, folder.read);
+            EXPECT_TRUE(folder.write({{"write", 1}}));
+        }
+        for (const auto& [damaged, suffix] : copies)
+            EXPECT_EQ(ReadFile(path + suffix, read_limits::kSettings), damaged) << suffix.toStdString();
+        EXPECT_EQ(folder.read()["write"], 1);
+    }
+}
+
+TEST(Preferences, WhatIsNoRegularFileOfASaneSizeReadsAsAbsentAndOnlyAFileIsReplaced)
+{
+    for (const Folder& folder : kFolders) {
+        for (const UnreadableFile::Kind kind : UnreadableFile::kKinds) {
+            const TemporaryHome home;
+            const QString path = home.path(folder.path + QString(kFile));
+            const UnreadableFile file(kind, path, folder.limitBytes);
+            EXPECT_EQ(Patiently(file, [&] { return Reported("", folder.read); }), Dictionary())
+                << file.name();
+
+            const bool aFile = kind == UnreadableFile::Oversized;
+            const bool written = Patiently(file, [&] {
+                return Reported(aFile ? "" : folder.writeReport, [&] {
+                    return folder.write({{"write", 1}});
+                });
+            });
+            EXPECT_EQ(written, aFile) << file.name();
+            EXPECT_EQ(QFileInfo(path).isFile(), aFile) << file.name();
+            const QFileInfo kept(path + ".damaged");
+            EXPECT_EQ(kept.exists() ? kept.size() : -1, aFile ? folder.limitBytes + 1 : -1) << file.name();
         }
     }
 }

@@ -107,7 +107,7 @@ void ExpectTicket(const QString& path, const QString& expected, const Stage& sta
 
 void ExpectFile(const QStringList& words)
 {
-    const auto contents = ReadFile(words[1]);
+    const auto contents = ReadFile(words[1], read_limits::kResource);
     if (words.size() == 3 && words[2] == "absent")
         return Check(!QFileInfo::exists(words[1]), words[1] + " exists");
     if (words.size() != 4 || (words[2] != "shows" && words[2] != "lacks"))

@@ -43,10 +43,10 @@ int Drive(QStringList arguments)
         throw StartupError{
             "usage: drive [the dialog's options] [--home DIR] [--locale NAME] [--system 10.N] FILE"};
     const QString file = arguments.takeLast();
-    QString error;
-    const auto scenario = ReadFile(file, &error);
+    FileError error;
+    const auto scenario = ReadFile(file, read_limits::kResource, &error);
     if (!scenario)
-        throw StartupError{Format("cannot read %@: %@", file, error)};
+        throw StartupError{Format("cannot read %@: %@", file, error.reason)};
 
     const QTemporaryDir scratch;
     const QString home = QDir(TakeOption(arguments, "--home", scratch.path())).absolutePath();
@@ -76,7 +76,9 @@ int Drive(QStringList arguments)
         PrintDialog dialog(CreatePrintSession(options), options.plugIns, options.output);
         printed = dialog.run() == PrintDialog::Outcome::Printed;
     };
-    stage.ticket = [&] { return printed ? ReadPropertyList(options.output).dictionary() : std::nullopt; };
+    stage.ticket = [&] {
+        return printed ? ReadPropertyList(options.output, read_limits::kSettings).dictionary() : std::nullopt;
+    };
 
     const Application application(Application::Screen::Offscreen);
     const auto failure = PlayScenario(*scenario, stage);

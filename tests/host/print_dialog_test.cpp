@@ -72,7 +72,7 @@ TEST_F(PrintDialogTest, EscapeCancelsAndWritesNothing)
     EXPECT_EQ(result.exitCode, 1);
     // A sanitizer that finds something ends the program with the same status.
     EXPECT_FALSE(result.errors.contains("Sanitizer")) << result.errors.data();
-    EXPECT_EQ(ReadFile(output), "earlier");
+    EXPECT_EQ(ReadFile(output, read_limits::kSettings), "earlier");
 }
 
 TEST_F(PrintDialogTest, WhatKeepsItFromStartingIsSaidInOneLine)
@@ -99,6 +99,27 @@ TEST_F(PrintDialogTest, WhatKeepsItFromStartingIsSaidInOneLine)
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_THAT(result.errors.toStdString(),
                     testing::MatchesRegex("print-dialog: [^\n]*" + reason.toStdString() + "[^\n]*\n"));
+    }
+}
+
+TEST_F(PrintDialogTest, ASettingsFileOrPPDThatIsNoRegularFileOfASaneSizeIsSaidInOneLine)
+{
+    const std::pair<QString, std::int64_t> options[] = {{"--settings", read_limits::kSettings},
+                                                        {"--ppd", read_limits::kPPD}};
+    const QStringList withoutDisplay{"-uDISPLAY", "-uWAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb", program};
+    for (const auto& [option, limit] : options) {
+        for (const UnreadableFile::Kind kind : UnreadableFile::kKinds) {
+            const QString path = home.path("file" + option + QString::number(kind));
+            const UnreadableFile file(kind, path, limit);
+            const ToolResult result = Patiently(file, [&] {
+                return RunTool("env", withoutDisplay + QStringList{option, path});
+            });
+            EXPECT_EQ(result.exitCode, 2) << file.name();
+            EXPECT_THAT(
+                result.errors.toStdString(),
+                testing::MatchesRegex("print-dialog: cannot read the (settings|PPD) [^\n]*: "
+                                      "it is (not a regular file|a folder|larger than [0-9]+ MiB)\n"));
+        }
     }
 }
 

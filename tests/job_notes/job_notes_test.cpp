@@ -86,7 +86,7 @@ TEST_F(JobNotesPanel, EachNameHasItsOwnHistoryOfTen)
     const QString file = home.write("config/com.corvane.print.inputhistory.plist",
                                     PropertyListXML(Dictionary{{"jobNotesJobName", ArrayOf(earlier)}}));
     ASSERT_TRUE(drive("panel JobNotes\ntype Kshl 2001 Report\ntype Kshl 2003 Grace\nok"));
-    EXPECT_EQ(ReadPropertyList(file),
+    EXPECT_EQ(ReadPropertyList(file, read_limits::kSettings),
               Value(Dictionary{{"jobNotesJobName", ArrayOf(QStringList{"Report"} + earlier.first(9))},
                                {"jobNotesRecipientName", ArrayOf({"Grace"})}}));
 
@@ -119,9 +119,10 @@ TEST_F(JobNotesPanel, PreferencesAreStoredOnlyByOKAndKeepWhatWasTyped)
         expect Kshl 2002 is UseLoginName
         expect Kshl 2005 is "Load blue paper"
     )"));
-    EXPECT_EQ(ReadPropertyList(file), Value(Dictionary{{"useDocumentNameAsJobName", 1},
-                                                       {"useLoginNameAsSenderName", 0},
-                                                       {"useLoginNameAsRecipientName", 0}}));
+    EXPECT_EQ(ReadPropertyList(file, read_limits::kSettings),
+              Value(Dictionary{{"useDocumentNameAsJobName", 1},
+                               {"useLoginNameAsSenderName", 0},
+                               {"useLoginNameAsRecipientName", 0}}));
 }
 
 } // namespace

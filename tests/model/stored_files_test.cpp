@@ -66,7 +66,7 @@ protected:
 /// Whether the file is a whole property list, and nothing lies beside it but what it may leave behind.
 testing::AssertionResult IsWhole(const QString& path)
 {
-    if (ReadPropertyList(path).dictionary() == std::nullopt)
+    if (ReadPropertyList(path, read_limits::kSettings).dictionary() == std::nullopt)
         return testing::AssertionFailure() << path.toStdString() << " is damaged";
     if (QFile::exists(path + ".damaged"))
         return testing::AssertionFailure() << path.toStdString() << " has been taken for damaged";

@@ -16,7 +16,8 @@ protected:
         return PlugInTest::play(scenario, [this] {
             const QString output = home.path("ticket.plist");
             PrintDialog(session, BuildPath("plugins"), output).run();
-            ticket() = Ticket(ReadPropertyList(output).dictionary().value_or(Dictionary()));
+            ticket() =
+                Ticket(ReadPropertyList(output, read_limits::kSettings).dictionary().value_or(Dictionary()));
         });
     }
 };

@@ -111,7 +111,8 @@ TEST_F(PrinterWorker, ShowingThePaneAgainWhileAReplyIsReadStartsNoSecondThread)
     const auto workerThreads = [] {
         int count = 0;
         for (const QString& thread : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            count += ReadFile("/proc/self/task/" + thread + "/comm").value_or("") == "printer papers\n";
+            count +=
+                ReadFile("/proc/self/task/" + thread + "/comm", kMebibyte).value_or("") == "printer papers\n";
         return count;
     };
     // What libcups takes longest to read, for a reply that is not refused: more than a stop can wait for.

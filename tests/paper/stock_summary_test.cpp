@@ -54,7 +54,7 @@ TEST_F(StockSummaryTest, WordsEachKindOfValue)
 
 TEST_F(StockSummaryTest, CountsTheTabsWhereThePrinterHasNoNameForTheirType)
 {
-    QByteArray ppd = ReadFile(session.currentPrinter.ppdPath).value();
+    QByteArray ppd = ReadFile(session.currentPrinter.ppdPath, read_limits::kPPD).value();
     ppd.replace("*MediaType HeavyTabStock/Heavy Tab Stock:", "*MediaType Unrelated/Unrelated:");
     useOptions({"--ppd", home.write("unnamed-tabs.ppd", ppd)});
     EXPECT_EQ(GenerateStockSummary(bundle, JobContext::Page, WithModulus(kStockTypeHeavyTabStock, 3), ", "),

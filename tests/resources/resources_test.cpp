@@ -27,7 +27,7 @@ QStringList FilesBelow(const QString& folder, const QStringList& patterns)
 
 QString TextOf(const QString& file)
 {
-    return QString::fromUtf8(ReadFile(file).value());
+    return QString::fromUtf8(ReadFile(file, read_limits::kResource).value());
 }
 
 /// The file that a name stands in, by name.
@@ -190,7 +190,7 @@ TEST(HelpBook, EveryLinkLeadsSomewhere)
             targets.insert(QUrl::fromLocalFile(page).resolved(match.captured(1)).toString(), page);
     }
     ExpectAll(targets, [](const QUrl& target) {
-        const auto page = ReadFile(target.toLocalFile());
+        const auto page = ReadFile(target.toLocalFile(), read_limits::kResource);
         return page &&
                (!target.hasFragment() || page->contains("<a name=\"" + target.fragment().toUtf8() + '"'));
     });

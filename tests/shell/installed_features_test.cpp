@@ -16,7 +16,7 @@ const QStringList kStaples{"1StapleTL", "1StapleTR", "1StapleBL", "1StapleBR",
 /// The sample PPD with its finisher's default, or the group that holds it, changed.
 QByteArray SamplePPD(const QByteArray& from, const QByteArray& to)
 {
-    QByteArray text = ReadFile(SourcePath("printers/corvane-cl-m40.ppd")).value();
+    QByteArray text = ReadFile(SourcePath("printers/corvane-cl-m40.ppd"), read_limits::kPPD).value();
     EXPECT_TRUE(text.contains(from));
     return text.replace(from, to);
 }

@@ -66,7 +66,7 @@ protected:
 
     Dictionary printed() const
     {
-        return ReadPropertyList(home.path("out")).dictionary().value_or(Dictionary());
+        return ReadPropertyList(home.path("out"), read_limits::kSettings).dictionary().value_or(Dictionary());
     }
 
     const QString bundlePath = assembleBundle();
@@ -82,7 +82,8 @@ private:
              {"Info.plist", "Resources/Localizable.strings", "Resources/Panteo.nib/Window.ui",
               "Resources/help/index.htm", "Resources/Pictures/ButtonGraphic_MacUp.png",
               "Resources/Pictures/ButtonGraphic_MacDown.png"})
-            home.write(path + "/Contents/" + file, ReadFile(bundle.path() + "/Contents/" + file).value());
+            home.write(path + "/Contents/" + file,
+                       ReadFile(bundle.path() + "/Contents/" + file, read_limits::kResource).value());
         QFile::copy(RECORDING_PANTEO, home.path(path + "/Contents/Panteo.so"));
         return home.path(path);
     }
@@ -235,7 +236,7 @@ TEST_F(PanteoTest, WorksInThePrintDialog)
 
 TEST_F(PanteoTest, DeclinesAnotherMakersPrinterAndTheDialogStillPrints)
 {
-    QByteArray lowerCase = ReadFile(session.currentPrinter.ppdPath).value();
+    QByteArray lowerCase = ReadFile(session.currentPrinter.ppdPath, read_limits::kPPD).value();
     lowerCase.replace("*Manufacturer: \"Corvane\"", "*Manufacturer: \"corvane\"");
     for (const QString& ppd : {BuildPath("printers/other-maker.ppd"), home.write("lower.ppd", lowerCase),
                                home.write("broken.ppd", "*ModelName: \"Corvane\"\n")}) {

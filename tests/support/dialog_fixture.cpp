@@ -16,7 +16,7 @@ testing::AssertionResult WholeDialogTest::drive(const QString& scenario, const D
         BuildPath("bin/drive"),
         QStringList{"--home", home.path(), "--settings", start, "--output", output} + options << file);
 
-    printed = ReadPropertyList(output).dictionary().value_or(Dictionary());
+    printed = ReadPropertyList(output, read_limits::kSettings).dictionary().value_or(Dictionary());
     log = result.output + result.errors;
     if (result.exitCode == 0)
         return testing::AssertionSuccess();

@@ -4,6 +4,10 @@
 
 #include <QDir>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace corvane {
 
 namespace {
@@ -46,6 +50,44 @@ QString TemporaryHome::write(const QString& name, const QByteArray& contents) co
     QDir().mkpath(QFileInfo(path(name)).path());
     EXPECT_FALSE(ReplaceFile(path(name), contents));
     return path(name);
+}
+
+UnreadableFile::UnreadableFile(Kind kind, const QString& path, std::int64_t limitBytes) : kind_(kind)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    const QByteArray file = QFile::encodeName(path);
+    switch (kind) {
+    case Pipe:
+        EXPECT_EQ(mkfifo(file, S_IRUSR | S_IWUSR), 0);
+        unblocker_ = std::jthread([file](const std::stop_token& stop) {
+            const auto end = std::chrono::steady_clock::now() + kPatience;
+            while (!stop.stop_requested()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                if (std::chrono::steady_clock::now() < end)
+                    continue;
+                if (const int writer = open(file, O_WRONLY | O_NONBLOCK); writer >= 0)
+                    close(writer);
+            }
+        });
+        break;
+    case EndlessDevice:
+        EXPECT_EQ(symlink("/dev/zero", file), 0);
+        break;
+    case Folder:
+        EXPECT_TRUE(QDir().mkpath(path));
+        break;
+    case Oversized: {
+        QFile sparse(path);
+        EXPECT_TRUE(sparse.open(QIODevice::WriteOnly) && sparse.resize(limitBytes + 1));
+        break;
+    }
+    }
+}
+
+std::string UnreadableFile::name() const
+{
+    constexpr const char* kNames[] = {"a pipe", "/dev/zero", "a folder", "a file over the limit"};
+    return kNames[kind_];
 }
 
 ToolResult RunTool(const QString& program, const QStringList& arguments, const QByteArray& input)

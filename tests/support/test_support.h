@@ -8,7 +8,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <cstdint>
 #include <ostream>
+#include <thread>
 
 inline void PrintTo(const QString& text, std::ostream* out)
 {
@@ -48,6 +51,41 @@ public:
 private:
     QTemporaryDir folder_;
 };
+
+/// Something in a file's place that no reader may take: a pipe, a device without end, a folder, or a
+/// regular file one byte larger than the reader's limit (sparse, so it costs no disk).
+class UnreadableFile {
+public:
+    enum Kind { Pipe, EndlessDevice, Folder, Oversized };
+    static constexpr Kind kKinds[] = {Pipe, EndlessDevice, Folder, Oversized};
+    static constexpr auto kPatience = std::chrono::seconds(1);
+
+    UnreadableFile(Kind kind, const QString& path, std::int64_t limitBytes);
+
+    /// For a failure's message.
+    std::string name() const;
+
+private:
+    Kind kind_;
+    /// Once the patience is over, it opens a pipe's other end again and again, so that a reader that
+    /// waits for a writer fails its test instead of hanging it.
+    std::jthread unblocker_;
+};
+
+/// Runs the action and checks that it ends within UnreadableFile::kPatience.
+template <class Action>
+decltype(auto) Patiently(const UnreadableFile& file, Action action)
+{
+    struct Clock {
+        ~Clock()
+        {
+            EXPECT_LT(std::chrono::steady_clock::now() - start, UnreadableFile::kPatience) << file.name();
+        }
+        const UnreadableFile& file;
+        std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    } clock{file};
+    return action();
+}
 
 struct ToolResult {
     /// -1 when the program could not be started or did not end by itself.

@@ -265,7 +265,7 @@ QByteArray ThroughTheDialog(const QByteArray& document)
                                                           "ok\n");
     const ToolResult result = RunTool(BuildPath("bin/drive"), {scenario});
     EXPECT_EQ(result.exitCode, 0) << result.errors.right(300).toStdString();
-    return ReadFile(home.path("out.xml")).value_or(QByteArray());
+    return ReadFile(home.path("out.xml"), read_limits::kJobTicket).value_or(QByteArray());
 }
 
 TEST_F(RoundTrip, KeepsEveryValueOfGeneratedJobs)
@@ -298,7 +298,7 @@ TEST_F(RoundTrip, ShowsTheOutputBinUnderThePrintersOwnName)
         {"Upper", "Lower", "stacker-1", "stacker-2"},
     };
     for (const auto& [top, main, topWord, mainWord] : printers) {
-        QByteArray ppd = ReadFile(SourcePath("printers/corvane-cl-m40.ppd")).value();
+        QByteArray ppd = ReadFile(SourcePath("printers/corvane-cl-m40.ppd"), read_limits::kPPD).value();
         ppd.replace("*OutputBin Side", "*OutputBin " + top)
             .replace("*OutputBin Stacker", "*OutputBin " + main);
 

@@ -8,6 +8,10 @@
 
 #include <QScopedValueRollback>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 namespace corvane {
 namespace {
 
@@ -37,7 +41,10 @@ public:
 
 class VornFiles : public PlugInTest {
 protected:
-    QByteArray saved(const QString& name) const { return ReadFile(home.path(name)).value_or("missing"); }
+    QByteArray saved(const QString& name) const
+    {
+        return ReadFile(home.path(name), read_limits::kJobTicket).value_or("missing");
+    }
 
     testing::AssertionResult playExport(const QString& scenario)
     {
@@ -89,6 +96,21 @@ TEST_F(VornFiles, ReplacesAFileOnlyByACompleteExport)
     EXPECT_EQ(reason, "No such file or directory");
 }
 
+TEST_F(VornFiles, ExportsAFileThatOnlyItsOwnerCanRead)
+{
+    const mode_t usual = umask(0);
+    const QString fresh = home.path("fresh.xml"), replaced = home.write("replaced.xml", "old");
+    chmod(QFile::encodeName(replaced), 0644);
+    QString reason;
+    for (const QString& path : {fresh, replaced}) {
+        EXPECT_EQ(VORNExportToFileAtPath(path, reason), noErr);
+        EXPECT_EQ(std::filesystem::status(path.toStdString()).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << path.toStdString();
+    }
+    umask(usual);
+}
+
 TEST_F(VornFiles, NamesTheFileThatCouldNotBeExported)
 {
     shell.status = kNoContextErr;
@@ -137,6 +159,21 @@ TEST_F(VornFiles, LetsALaterFileLeaveWhatAnEarlierOneSetInsideTheNestedSettings)
     EXPECT_EQ(items[keys::ImageShiftOptionsJob], (D{{"X1", 254}, {"FullPrecision", true}, {"Option", 1}}));
     EXPECT_EQ(items[keys::JobType], (D{{"JobType", 3}}));
     EXPECT_EQ(items[keys::FullColorOptions].dictionary().value()["FCTRC"], "Gamma");
+}
+
+TEST_F(VornFiles, WhatIsNoRegularFileOfASaneSizeIsNoJobTicket)
+{
+    for (const UnreadableFile::Kind kind : UnreadableFile::kKinds) {
+        const QString path = home.path(Format("%d.xml", kind));
+        const UnreadableFile file(kind, path, read_limits::kJobTicket);
+        Dictionary items;
+        QString reason;
+        EXPECT_EQ(Patiently(file, [&] { return VORNImportFileAtPath(path, items, reason); }),
+                  kBadFileFormatErr)
+            << file.name();
+        EXPECT_EQ(reason, "The file is not a Corvane job ticket.") << file.name();
+        EXPECT_EQ(items, Dictionary());
+    }
 }
 
 TEST_F(VornFiles, ChangesNothingAfterCancelOrWhenNoFileIsSound)

@@ -18,7 +18,7 @@ constexpr int kUnset = kPrinterDefaultValue;
 
 inline QByteArray Document(const QString& name)
 {
-    return ReadFile(SourcePath("tests/vorn/documents/" + name)).value();
+    return ReadFile(SourcePath("tests/vorn/documents/" + name), read_limits::kJobTicket).value();
 }
 
 inline Dictionary Merged(Dictionary items, const Dictionary& changes)

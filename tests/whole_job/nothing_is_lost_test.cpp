@@ -167,14 +167,19 @@ std::string Importable(const QString& path)
         R"(\s*<(job-accounting-user-id|job-account-id|page-ranges)\b.*?</\1>)",
         QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression kAdded(R"(\s*<toner-saver[^>]*>none</toner-saver>)");
-    return QString::fromUtf8(ReadFile(path).value()).remove(kUnread).remove(kAdded).toStdString();
+    return QString::fromUtf8(ReadFile(path, read_limits::kResource).value())
+        .remove(kUnread)
+        .remove(kAdded)
+        .toStdString();
 }
 
 class NothingIsLost : public WholeDialogTest, public testing::WithParamInterface<Job> {
 protected:
     void SetUp() override
     {
-        setup = ReadFile(SourcePath(Format("tests/scenarios/whole_job_%@.drive", GetParam().name))).value();
+        setup = ReadFile(SourcePath(Format("tests/scenarios/whole_job_%@.drive", GetParam().name)),
+                         read_limits::kResource)
+                    .value();
         printer = setup.split('\n').filter(QRegularExpression("^options ")).join('\n') + '\n';
         ASSERT_TRUE(drive(setup));
         job = printed;

@@ -103,7 +103,7 @@ void ExpectReadAsAbsent(const Dictionary& printed, const Dictionary& printedFrom
 
 QString Scenario(const char* name)
 {
-    return ReadFile(SourcePath(Format("tests/scenarios/%@.drive", name))).value();
+    return ReadFile(SourcePath(Format("tests/scenarios/%@.drive", name)), read_limits::kResource).value();
 }
 
 /// The scenario's choice of printer and plug-ins.
@@ -181,7 +181,7 @@ TEST_F(WrongTypes, InPreferenceFilesReadAsAbsent)
         QStringList files;
         for (const QString& folder : folders) {
             for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
-                const Value contents = ReadPropertyList(file.filePath());
+                const Value contents = ReadPropertyList(file.filePath(), read_limits::kSettings);
                 ASSERT_FALSE(contents.isAbsent()) << file.filePath().toStdString();
                 ASSERT_FALSE(ReplaceFile(file.filePath(), PropertyListXML(OfOtherType(contents, depth))));
                 files += file.fileName();

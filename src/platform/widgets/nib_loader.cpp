@@ -1,11 +1,12 @@
 #include "platform/widgets/nib_loader.h"
 
+#include "platform/files.h"
 #include "platform/widgets/control_state.h"
 #include "platform/widgets/list_widget.h"
 #include "platform/widgets/simple_widgets.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QBuffer>
 #include <QLineEdit>
 #include <QUiLoader>
 
@@ -127,9 +128,12 @@ void ApplyProperties(const Control& control)
 
 QObject* LoadForm(const Bundle& bundle, const QString& path)
 {
-    QFile file(path);
-    if (!bundle || !file.open(QIODevice::ReadOnly))
+    const auto form = bundle ? ReadFile(path, read_limits::kResource) : std::nullopt;
+    if (!form)
         return nullptr;
+    QBuffer file;
+    file.setData(*form);
+    file.open(QIODevice::ReadOnly);
     QWidget* window = Loader::shared().load(&file);
     const QWidgetList widgets = Loader::shared().takeWidgets();
     if (!window)
