@@ -82,6 +82,9 @@ void OffsetDialog::SyncFromUI(FinishingSettings& settings) const
         settings.offsetPagesPerSubset = pages_.value();
 }
 
+/// With subsets on, the count runs from one page and shows the count saved when the dialog opened, not a
+/// fixed "1": a subset of no pages means nothing, and turning subsets off and on again must not lose the
+/// count.
 void OffsetDialog::showSubsets(bool on)
 {
     dialog_[kSubsetBox].setChecked(on);

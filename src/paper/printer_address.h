@@ -17,7 +17,8 @@ struct PrinterAddress {
 };
 
 /// Nothing for a printer on AppleTalk and for a URI that has no place for a host. The URI's port counts only
-/// when it is one for IPP or HTTP; its user name and password never do.
+/// when it is one for IPP or HTTP, since a socket or LPD port does not answer IPP; its user name and password
+/// never do, so that they are neither sent nor shown as part of a host name.
 std::optional<PrinterAddress> PrinterAddressFromDeviceURI(const QString& uri);
 
 } // namespace corvane

@@ -30,7 +30,9 @@ inline std::atomic<std::chrono::milliseconds> gLongestPrinterExchange{std::chron
 constexpr int kMostPrinterPapers = 5'000, kMostPrinterReplyFields = 50'000;
 
 /// Blocks, so it is not for the main thread. Unless the printer answers with a success, the result is
-/// kPrinterConnectionErr and `stocks` stays as it was. A stop ends the query as a failure.
+/// kPrinterConnectionErr and `stocks` stays as it was: a printer that answers nothing or with an error is not
+/// one without papers, and the user is told that the list could not be retrieved. A stop ends the query as a
+/// failure.
 OSStatus RetrievePrinterStockLibrary(const PrinterAddress& printer, std::vector<Stock>& stocks,
                                      const std::stop_token& stop = {},
                                      std::chrono::milliseconds patience = kPrinterPatience);

@@ -56,6 +56,8 @@ OSStatus VORNExportToFileAtPath(const QString& path, QString& reason)
     const Ticket* ticket = status == noErr ? GetTicketFromSession(session, kPrintSettingsTicket) : nullptr;
     TakePageSize(GetTicketFromSession(session, kPageFormatTicket));
     const QByteArray document = ticket ? WriteVORN(CorvaneItems(*ticket)) : QByteArray();
+    // With nothing to write no file is made and the user is told why: an empty file is no job ticket, and it
+    // would replace one that was sound.
     if (document.isEmpty()) {
         reason = GetPDEBundle().localized("VORNSettingsUnavailable"_key);
         return status != noErr ? status : paramErr;

@@ -196,6 +196,8 @@ void ImportFinishingKind(const VORNFeature& feature, const Context& context)
         context.items[Top].set(keys::FinishingOptions, *kind);
 }
 
+/// The custom finishing text comes back from the template name that the export writes for it, so that an
+/// exported custom finishing imports as it was rather than with an empty text.
 void ImportCustomFinishing(const VORNFeature& feature, const Context& context)
 {
     const auto valueOf = [&](const xmlNode* element) {
@@ -400,7 +402,7 @@ struct OneToOneFeature {
     std::string_view path;
     ItemRule rule;
     void (*whenGiven)(ImportedItems&) = nullptr;
-    /// Tried when `path` gives nothing.
+    /// Tried when `path` gives nothing: for writers that give the value without the collection around it.
     std::string_view otherPath;
 };
 

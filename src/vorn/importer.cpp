@@ -76,6 +76,8 @@ VORNImportFromMemory(const QByteArray& xml, const VORNImportProfile& profile, Di
     const xmlNode* root = xmlDocGetRootElement(document.get());
     const xmlNode* jobTemplate = VORNImportGetNode(root, ".vorn.job-template-attributes");
     const xmlNode* operation = VORNImportGetNode(root, ".vorn.vorn-operation-attributes");
+    // Well-formed XML of some other kind is no job ticket: importing it would only put the profile's defaults
+    // over what the user has set.
     if (!jobTemplate)
         return VORNImportError::NotAJobTicket;
 
