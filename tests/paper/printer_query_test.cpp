@@ -212,7 +212,9 @@ TEST(PrinterQuery, RefusesAtOnceAReplyThatHoldsMoreThanAMediaDatabaseCould)
         EXPECT_EQ(RetrievePrinterStockLibrary(printer.address(), stocks),
                   papers ? noErr : kPrinterConnectionErr)
             << reply.size() << " bytes";
-        EXPECT_LT(clock.elapsed(), 2000) << reply.size() << " bytes";
+        // A refused reply costs next to nothing; reading the largest one accepted, a few seconds at most,
+        // also in an instrumented build.
+        EXPECT_LT(clock.elapsed(), papers ? 10'000 : 2'000) << reply.size() << " bytes";
         EXPECT_EQ(stocks.size(), papers.value_or(1)) << reply.size() << " bytes";
     }
 }

@@ -14,6 +14,8 @@
 #include <poll.h>
 #include <sys/prctl.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <mutex>
 #include <thread>
@@ -146,6 +148,24 @@ private:
         return !stop.stop_requested();
     }
 
+    /// Gives up when the printer is told to stop: a client that has hung up without reading leaves the
+    /// connection open in the kernel for a minute, with no room for more.
+    static bool SendAll(int client, QByteArrayView bytes, const std::stop_token& stop)
+    {
+        while (!bytes.isEmpty()) {
+            pollfd output{client, POLLOUT};
+            if (stop.stop_requested())
+                return false;
+            if (poll(&output, 1, kPollMs) <= 0)
+                continue;
+            const ssize_t sent = send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (sent < 0 && errno != EAGAIN)
+                return false;
+            bytes = bytes.sliced(std::max<ssize_t>(sent, 0));
+        }
+        return true;
+    }
+
     void serve(int client, const std::stop_token& stop)
     {
         constexpr char kEndOfMessage = IPP_TAG_END;
@@ -169,7 +189,7 @@ private:
         for (const QByteArray& piece : pieces) {
             if (&piece != &pieces.first() && !Delay(pause, stop))
                 return;
-            if (send(client, piece.data(), piece.size(), MSG_NOSIGNAL) != piece.size())
+            if (!SendAll(client, piece, stop))
                 return;
         }
     }
