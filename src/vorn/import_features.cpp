@@ -610,14 +610,20 @@ void ComputeFinishingOptionKey(Dictionary& items)
     if (has(keys::FinishingStapleCenterValue))
         kind = kFinishingCenterStaple;
 
-    const bool stapled = KindHasStaple(kind), punched = has(keys::FinishingHolePunchValue);
-    if (punched)
-        kind = stapled ? kFinishingStapleHolePunch : kFinishingHolePunch;
+    // Each step goes on from the kind so far, which may also be one that earlier files of the import gave.
+    const auto stapledOnly = [](int so_far) {
+        return so_far == kFinishingOneStaple || so_far == kFinishingTwoStaples ||
+               so_far == kFinishingCenterStaple;
+    };
+    if (has(keys::FinishingHolePunchValue))
+        kind = stapledOnly(kind) ? kFinishingStapleHolePunch : kFinishingHolePunch;
     if (has(keys::FinishingZFoldValue)) {
-        if (stapled)
-            kind = punched ? kFinishingStapleHolePunchZFold : kFinishingStapleZFold;
+        if (stapledOnly(kind))
+            kind = kFinishingStapleZFold;
+        else if (kind == kFinishingStapleHolePunch)
+            kind = kFinishingStapleHolePunchZFold;
         else
-            kind = punched ? kFinishingHolePunchZFold : kFinishingZFoldHalfSheet;
+            kind = kind == kFinishingHolePunch ? kFinishingHolePunchZFold : kFinishingZFoldHalfSheet;
     }
 
     if (has(keys::FinishingBindValue))

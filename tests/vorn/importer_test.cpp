@@ -139,6 +139,20 @@ TEST_F(Importer, DerivesTheFinishingKind)
     });
 }
 
+TEST_F(Importer, DerivesTheFinishingKindOnFromTheOneOfTheFilesBefore)
+{
+    const auto finishings = [](const char* values) { return Job(Set("finishings", "enum", values)); };
+    const std::tuple<const char*, const char*, int> kinds[] = {
+        {"28 93", "93", 30},   {"93 90", "1008", 52}, {"28 93", "1008", 50},
+        {"20 1008", "93", 30}, {"20", "93", 49},      {"13", "254", 3},
+    };
+    for (const auto& [first, second, kind] : kinds) {
+        const auto items =
+            VORNImportFromMemory(finishings(second), CurrentVORNImportProfile(), Import(finishings(first)));
+        EXPECT_EQ(std::get<Dictionary>(items)[keys::FinishingOptions], kind) << first << ", then " << second;
+    }
+}
+
 TEST_F(Importer, SetsTheSwitchesThatMakeThePanelsShowAValue)
 {
     const auto cycle = [](const char* page) {
