@@ -27,16 +27,44 @@ struct ConnectionCloser {
 };
 using Connection = std::unique_ptr<http_t, ConnectionCloser>;
 
+/// What a wait of libcups asks while a connection is made and encryption set up, before the socket can be
+/// watched: every tenth of a second without a byte, whether to go on.
+struct Patience {
+    const std::stop_token& stop;
+    const QDeadlineTimer& deadline;
+
+    static int goOn(http_t*, void* context)
+    {
+        const auto& [stop, deadline] = *static_cast<const Patience*>(context);
+        return !stop.stop_requested() && !deadline.hasExpired();
+    }
+};
+
+/// Connects without encryption, or with encryption from the first byte (`HTTP_ENCRYPTION_ALWAYS`). The
+/// upgrade that `HTTP_ENCRYPTION_REQUIRED` asks for is left to the caller, for a socket it can watch.
 Connection Connect(const PrinterAddress& printer, http_encryption_t encryption, const std::stop_token& stop,
                    std::chrono::milliseconds patience, const QDeadlineTimer& deadline)
 {
     const auto wait = std::min(patience, Remaining(deadline));
+    if (wait <= std::chrono::milliseconds::zero())
+        return nullptr;
     int cancel = 0;
     const std::stop_callback cancelOnStop(stop, [&cancel] { std::atomic_ref<int>{cancel}.store(1); });
-    Connection connection(httpConnect2(qUtf8Printable(printer.host), printer.port.value_or(ippPort()),
-                                       nullptr, AF_UNSPEC, encryption, /*blocking=*/1,
-                                       static_cast<int>(wait.count()), &cancel));
+    // Made unconnected first, so that the handshake of encryption from the first byte already asks Patience
+    // between the printer's bytes.
+    Connection connection(
+        httpConnect2(qUtf8Printable(printer.host), printer.port.value_or(ippPort()), nullptr, AF_UNSPEC,
+                     encryption == HTTP_ENCRYPTION_ALWAYS ? encryption : HTTP_ENCRYPTION_IF_REQUESTED,
+                     /*blocking=*/1, /*msec=*/0, &cancel));
+    if (!connection)
+        return nullptr;
+    constexpr double kLookEverySeconds = 0.1;
+    Patience meanwhile{stop, deadline};
+    httpSetTimeout(connection.get(), kLookEverySeconds, Patience::goOn, &meanwhile);
+    const bool connected = httpReconnect2(connection.get(), static_cast<int>(wait.count()), &cancel) == 0;
     httpSetTimeout(connection.get(), std::chrono::duration<double>(patience).count(), nullptr, nullptr);
+    if (!connected)
+        return nullptr;
     return connection;
 }
 
@@ -60,6 +88,9 @@ public:
         onStop_.reset();
         close(socket_);
     }
+
+    /// False when the socket could not be taken: then nothing would end the exchange in time.
+    bool watches() const { return socket_ >= 0; }
 
     /// From now on, the reply's body is read, whose size ReadBody() limits.
     void headReadWhole() { headReadWhole_ = true; }
@@ -145,16 +176,24 @@ IPPMessage Ask(const PrinterAddress& printer, http_encryption_t encryption, cons
         return nullptr;
     }
     QByteArray body;
+    http_status_t status = HTTP_STATUS_ERROR;
     {
         Interruption interruption(connection.get(), stop, deadline);
-        const http_status_t status = Post(connection.get(), MediaDatabaseRequest(printer.host).get());
-        interruption.headReadWhole();
-        if (status == HTTP_STATUS_UPGRADE_REQUIRED && encryption == HTTP_ENCRYPTION_IF_REQUESTED)
-            return Ask(printer, HTTP_ENCRYPTION_REQUIRED, stop, patience, deadline);
-        if (status != HTTP_STATUS_OK)
+        if (!interruption.watches())
             return nullptr;
-        body = ReadBody(connection.get(), deadline);
+        // The upgrade to encryption goes over the socket that is watched.
+        if (encryption == HTTP_ENCRYPTION_REQUIRED && httpEncryption(connection.get(), encryption) != 0)
+            return nullptr;
+        status = Post(connection.get(), MediaDatabaseRequest(printer.host).get());
+        interruption.headReadWhole();
+        if (status == HTTP_STATUS_OK)
+            body = ReadBody(connection.get(), deadline);
     }
+    // Asked again once the first connection is given up, so that its watch ends with it.
+    if (status == HTTP_STATUS_UPGRADE_REQUIRED && encryption == HTTP_ENCRYPTION_IF_REQUESTED)
+        return Ask(printer, HTTP_ENCRYPTION_REQUIRED, stop, patience, deadline);
+    if (status != HTTP_STATUS_OK)
+        return nullptr;
     // A reply cut short by the deadline may still hold a whole message.
     return deadline.hasExpired() ? nullptr : ParseIPPMessage(body);
 }

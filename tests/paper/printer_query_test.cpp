@@ -236,6 +236,8 @@ TEST(PrinterQuery, EndsWithinTheLimitHoweverSlowlyThePrinterSends)
         {bytes(reply), 100ms},
         {QByteArrayList{"HTTP/1.1 200 OK\r\n"} + QByteArrayList(2000, "X-Padding: more\r\n"), 2ms},
         {QByteArrayList{reply.left(bodyStart)} + bytes(reply.sliced(bodyStart)), 200ms},
+        // Asks for encryption, and then answers the request to upgrade with silence.
+        {QByteArrayList{HTTPReply({}, "426 Upgrade Required")}, 0ms},
     };
     for (const auto& [pieces, pause] : trickles) {
         ScriptedPrinter printer;
