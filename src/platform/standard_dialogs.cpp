@@ -1,5 +1,6 @@
 #include "platform/standard_dialogs.h"
 
+#include "platform/files.h"
 #include "platform/widgets/look.h"
 #include "platform/widgets/simple_widgets.h"
 
@@ -10,8 +11,13 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTextBoundaryFinder>
+
+#include <sys/stat.h>
 
 namespace corvane {
 
@@ -169,8 +175,22 @@ AlertAnswer RunAlert(const Alert& alert)
     return window.answer();
 }
 
+void SettleToolkitSettings()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QByteArray settings = QFile::encodeName(folder + "/QtProject.conf");
+    if (struct stat status{}; stat(settings, &status) == 0 &&
+                              (!S_ISREG(status.st_mode) || status.st_size > read_limits::kSettings)) {
+        static const QTemporaryDir aside;
+        folder = aside.path();
+    }
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, folder);
+}
+
 QStringList ChooseFiles(const FileChoice& choice)
 {
+    SettleToolkitSettings();
     QFileDialog chooser(nullptr, choice.title, {}, choice.picturesOnly ? PictureFilter() : QString());
     chooser.setFileMode(choice.allowSeveral ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     return RunChooser(chooser);
@@ -178,6 +198,7 @@ QStringList ChooseFiles(const FileChoice& choice)
 
 std::optional<QString> ChooseFileToSave(const QString& title)
 {
+    SettleToolkitSettings();
     QFileDialog chooser(nullptr, title);
     chooser.setAcceptMode(QFileDialog::AcceptSave);
     const QStringList paths = RunChooser(chooser);
@@ -186,6 +207,7 @@ std::optional<QString> ChooseFileToSave(const QString& title)
 
 std::optional<QColor> PickColor(const QColor& initial)
 {
+    SettleToolkitSettings();
     QColorDialog picker(initial);
     picker.setOption(QColorDialog::DontUseNativeDialog);
     return RunOverFrontWindow(picker) == QDialog::Accepted ? std::optional(picker.selectedColor())

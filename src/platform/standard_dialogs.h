@@ -44,6 +44,12 @@ std::optional<QString> ChooseFileToSave(const QString& title);
 
 std::optional<QColor> PickColor(const QColor& initial);
 
+/// The file chooser and the colour picker keep their state in the toolkit's own settings file, in the folder
+/// of the preferences, which the toolkit reads whole and replaces through links. While that file is no
+/// regular file of a sane size, the toolkit is given a private folder instead, and the file is left alone.
+/// Both dialogs ask this before they open.
+void SettleToolkitSettings();
+
 void Beep();
 
 /// How often the process has beeped, for tests.

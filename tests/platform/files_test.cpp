@@ -1,6 +1,9 @@
 #include "platform/files.h"
+#include "platform/standard_dialogs.h"
 
 #include "support/test_support.h"
+
+#include <QSettings>
 
 #include <sys/stat.h>
 
@@ -23,6 +26,29 @@ TEST(ReadFile, RefusesAtOnceWhatIsNoRegularFileOfASaneSize)
                                             "it is a folder", "it is larger than 16 MiB"};
         EXPECT_EQ(error.reason, kReasons[kind]);
     }
+}
+
+TEST(ToolkitSettings, AFileThatIsNoRegularFileOfASaneSizeIsLeftAlone)
+{
+    const auto settingsFile = [] { return QSettings(QSettings::UserScope, "QtProject").fileName(); };
+    // Not a link to an endless device: should the file be read after all, that would never end.
+    for (const UnreadableFile::Kind kind :
+         {UnreadableFile::Pipe, UnreadableFile::Folder, UnreadableFile::Oversized}) {
+        const TemporaryHome home;
+        QDir().mkpath(home.path("config"));
+        const UnreadableFile file(kind, home.path("config/QtProject.conf"), read_limits::kSettings);
+        EXPECT_NE(Patiently(file,
+                            [&] {
+                                SettleToolkitSettings();
+                                return settingsFile();
+                            }),
+                  home.path("config/QtProject.conf"))
+            << file.name();
+    }
+    const TemporaryHome home;
+    home.write("config/QtProject.conf", "[FileDialog]\nviewMode=Detail\n");
+    SettleToolkitSettings();
+    EXPECT_EQ(settingsFile(), home.path("config/QtProject.conf"));
 }
 
 TEST(ReadFile, ReadsNoFurtherThanTheLimitWhateverSizeTheFileGives)
