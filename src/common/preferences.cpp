@@ -8,7 +8,7 @@
 #include <QHash>
 
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -50,11 +50,12 @@ std::error_code KeepDamaged(const QString& path)
     for (int copy = 1; copy <= kMostCopies; ++copy) {
         const QByteArray kept = damaged + ".damaged" + (copy == 1 ? "" : '-' + QByteArray::number(copy));
         int renamed = renameat2(AT_FDCWD, damaged, AT_FDCWD, kept, RENAME_NOREPLACE);
-        // Where the folder's file system cannot rename without replacing, the name is looked up first.
+        // Where the folder's file system cannot rename without replacing, a second name is made, which never
+        // replaces either, and the first removed.
         if (renamed != 0 && errno == EINVAL) {
-            if (struct stat taken{}; lstat(kept, &taken) == 0)
-                continue;
-            renamed = std::rename(damaged, kept);
+            renamed = link(damaged, kept);
+            if (renamed == 0)
+                unlink(damaged);
         }
         if (renamed == 0)
             return {};
