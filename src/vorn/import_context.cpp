@@ -3,7 +3,7 @@
 #include "common/keys.h"
 #include "model/exception_page.h"
 
-#include <ranges>
+#include <iterator>
 
 namespace corvane {
 
@@ -72,7 +72,8 @@ ImportedItems::ImportedItems(JobContext scope, Dictionary collected) : scope_(sc
 {
     slot(ItemGroup::Top) = std::move(collected);
     // Outer groups first, so that the colour cast is found in the colour options.
-    for (const auto& [group, place] : std::views::reverse(kGroupKeys)) {
+    for (auto entry = std::rbegin(kGroupKeys); entry != std::rend(kGroupKeys); ++entry) {
+        const auto& [group, place] = *entry;
         const std::optional<Dictionary>& outer = slot(place.group);
         if (auto nested = outer ? (*outer)[KeyIn(*this, place)].dictionary() : std::nullopt)
             slot(group) = std::move(nested);
