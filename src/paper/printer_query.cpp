@@ -27,8 +27,10 @@ struct ConnectionCloser {
 };
 using Connection = std::unique_ptr<http_t, ConnectionCloser>;
 
-/// What a wait of libcups asks while a connection is made and encryption set up, before the socket can be
-/// watched: every tenth of a second without a byte, whether to go on.
+/// What libcups asks, after each wait without a byte, while it makes a connection with encryption from the
+/// first byte, before the socket can be watched: whether to go on. Its handshake waits ten seconds at a time
+/// whatever it is told, so there a stop or the deadline takes effect within ten seconds of silence, and a
+/// printer that sends a byte more often can draw the handshake out.
 struct Patience {
     const std::stop_token& stop;
     const QDeadlineTimer& deadline;
@@ -50,15 +52,14 @@ Connection Connect(const PrinterAddress& printer, http_encryption_t encryption, 
         return nullptr;
     int cancel = 0;
     const std::stop_callback cancelOnStop(stop, [&cancel] { std::atomic_ref<int>{cancel}.store(1); });
-    // Made unconnected first, so that the handshake of encryption from the first byte already asks Patience
-    // between the printer's bytes.
+    // Made unconnected first, so that the handshake of encryption from the first byte already asks Patience.
     Connection connection(
         httpConnect2(qUtf8Printable(printer.host), printer.port.value_or(ippPort()), nullptr, AF_UNSPEC,
                      encryption == HTTP_ENCRYPTION_ALWAYS ? encryption : HTTP_ENCRYPTION_IF_REQUESTED,
                      /*blocking=*/1, /*msec=*/0, &cancel));
     if (!connection)
         return nullptr;
-    constexpr double kLookEverySeconds = 0.1;
+    constexpr double kLookEverySeconds = 1;
     Patience meanwhile{stop, deadline};
     httpSetTimeout(connection.get(), kLookEverySeconds, Patience::goOn, &meanwhile);
     const bool connected = httpReconnect2(connection.get(), static_cast<int>(wait.count()), &cancel) == 0;
