@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kLowestSizeValue = 2;
 
-/// Anything else, such as the printer-default value that an import writes, counts as absent.
+/// Anything else, such as the printer-default value that an import writes, counts as absent, so that the
+/// pop-up shows its default rather than a value none of its items has.
 std::optional<int> NumberWithin(const Value& item, int lowest, int highest = std::numeric_limits<int>::max())
 {
     const auto number = item.integer();
