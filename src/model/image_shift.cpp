@@ -17,8 +17,8 @@ constexpr std::pair<const char*, int IS_Options::*> kShifts[] = {
     {shift_keys::Y2, &IS_Options::Y2},
 };
 
-/// Halves go away from zero. Shifts are rounded rather than cut toward zero, so that a shift that goes from
-/// one unit to the other and back comes back as it was, and 0.5 mm is not shown as 0.01 inch short.
+/// Halves go away from zero. Shifts are rounded rather than cut toward zero, so that a shift converted from
+/// one unit to the other lands on the nearest hundredth, not below it: 0.5 mm is 0.02 inch, not 0.01.
 qint64 DivideRounding(qint64 dividend, qint64 divisor)
 {
     return (dividend + (dividend < 0 ? -divisor : divisor) / 2) / divisor;

@@ -6,9 +6,8 @@
 
 namespace corvane {
 
-/// Any thread may ask. While the reader goes on, it may count a little more or less than was read, but never
-/// wraps round below zero. Nothing when the system cannot
-/// tell, as for a socket that is not TCP.
+/// Any thread may ask. While the reader goes on, it may count a little more or less than was read, but it
+/// never wraps round below zero. Nothing when the system cannot tell, as for a socket that is not TCP.
 std::optional<std::uint64_t> BytesReadFromSocket(int socket);
 
 } // namespace corvane

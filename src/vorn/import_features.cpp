@@ -611,9 +611,9 @@ void ComputeFinishingOptionKey(Dictionary& items)
         kind = kFinishingCenterStaple;
 
     // Each step goes on from the kind so far, which may also be one that earlier files of the import gave.
-    const auto stapledOnly = [](int so_far) {
-        return so_far == kFinishingOneStaple || so_far == kFinishingTwoStaples ||
-               so_far == kFinishingCenterStaple;
+    const auto stapledOnly = [](int kindSoFar) {
+        return kindSoFar == kFinishingOneStaple || kindSoFar == kFinishingTwoStaples ||
+               kindSoFar == kFinishingCenterStaple;
     };
     if (has(keys::FinishingHolePunchValue))
         kind = stapledOnly(kind) ? kFinishingStapleHolePunch : kFinishingHolePunch;
