@@ -224,7 +224,6 @@ void WatermarkEditor::handleTextPictureRadios(bool isText)
         dialog_[id].setVisible(isText);
     for (const ControlID id : kScaleGroup)
         dialog_[id].setVisible(!isText);
-    dialog_[isText ? kTextField : kChoosePictureButton].focus();
 }
 
 void WatermarkEditor::handleUnitsRadio(int units)

@@ -20,6 +20,8 @@ constexpr QSize kSmallestSwatch{20, 20};
 constexpr QSize kDragImageSize{10, 10};
 constexpr int kColorAreaInset = 5;
 constexpr int kDragRingInset = 2;
+/// How much of its colour a disabled swatch shows over its bevel.
+constexpr double kDisabledColorOpacity = 0.35;
 
 QColor QColorOf(RGBColor color)
 {
@@ -58,7 +60,10 @@ public:
     void Draw(QPainter& painter, const State& state) override
     {
         drawBevel(painter, state);
+        // A disabled swatch shows its colour faded, as a disabled control shows its text.
+        painter.setOpacity(state.enabled ? 1 : kDisabledColorOpacity);
         painter.fillRect(colorArea(), QColorOf(color_));
+        painter.setOpacity(1);
         if (dragHilite_)
             drawFocusRing(painter, Inset(bounds(), kDragRingInset));
     }

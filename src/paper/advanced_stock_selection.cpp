@@ -141,12 +141,13 @@ void AttributeEditor::populate() const
 {
     const Bundle& bundle = menuData_.bundle;
     const JobContext context = menuData_.jobContext;
-    if (context == JobContext::Job) {
-        window_[kSizeLabel].setEnabled(false);
-        window_[kSizePopup].setEnabled(false);
-    } else {
-        PopulateStockSizeMenu(window_[kSizePopup].menu(), bundle, context);
-    }
+    // The application sets the job's size, so there the pop-up is dimmed. It still shows the paper's size, as
+    // every dimmed pop-up shows its value.
+    for (const ControlID id : {kSizeLabel, kSizePopup})
+        window_[id].setEnabled(context != JobContext::Job);
+    PopulateStockSizeMenu(window_[kSizePopup].menu(), bundle, context);
+    PopulateMenuFromMap(bundle, window_[kCoatingTypePopup].menu(), CoatingTypeMap, context,
+                        commands::StockCoatingType);
     PopulateStockColorMenu(window_[kColorPopup].menu(), bundle, context);
     PopulateStockTypeMenu(window_[kTypePopup].menu(), bundle, context);
     Populate(bundle, window_, kPopups, context);
@@ -159,9 +160,7 @@ void AttributeEditor::SyncToUI()
         stock_.setColor(kStockColorClear);
 
     // A named paper or an import can bring a size or type that has a name, though the menu does not offer it.
-    if (menuData_.jobContext != JobContext::Job)
-        show(kSizePopup, stock_.size(),
-             LocalizedKeyForPaperSizeTicketValue(CompleteStockSizeMap, stock_.size()));
+    show(kSizePopup, stock_.size(), LocalizedKeyForPaperSizeTicketValue(CompleteStockSizeMap, stock_.size()));
     show(kTypePopup, stock_.type(), LocalizedKeyForTicketValue(CompleteStockTypeMap, stock_.type()));
     show(kColorPopup, stock_.color());
     show(kPunchedPopup, stock_.punched());
@@ -178,20 +177,13 @@ void AttributeEditor::show(ControlID popup, int value, std::optional<StringKey> 
     ShowTicketValueInPopup(menuData_.bundle, window_[popup], value, name);
 }
 
-/// A paper without a coat has no type of coating to show.
+/// A paper without a coat has no type of coating to choose. The dimmed pop-up shows the type that a coat
+/// would have, as the paper keeps it.
 void AttributeEditor::showCoating() const
 {
     const int sides = stock_.sidesCoated();
     show(kSidesCoatedPopup, sides);
-
-    const bool coated = sides != kPrinterDefaultValue && sides != kSidesCoatedNone;
-    const Control popup = window_[kCoatingTypePopup];
-    popup.setEnabled(coated);
-    popup.menu().clear();
-    if (!coated)
-        return;
-    PopulateMenuFromMap(menuData_.bundle, popup.menu(), CoatingTypeMap, menuData_.jobContext,
-                        commands::StockCoatingType);
+    window_[kCoatingTypePopup].setEnabled(sides != kPrinterDefaultValue && sides != kSidesCoatedNone);
     show(kCoatingTypePopup, stock_.coatingType());
 }
 

@@ -73,6 +73,35 @@ TEST_F(WatermarkEditorTest, StoresWhatTheControlsShow)
     EXPECT_THAT(SavedWatermarkNames(bundle), ElementsAre("Draft", "Confidential", "Copy", "Proof"));
 }
 
+TEST_F(WatermarkEditorTest, TabLeadsFromTheKindOfWatermarkToTheControlsItEnables)
+{
+    EXPECT_TRUE(edit(R"(
+        expect KPDE 6001 focused
+        key Tab
+        expect KPDE 6002 focused
+        key Tab
+        expect KPDE 6003 focused
+        key Backtab
+        key Backtab
+        key Down
+        expect KPDE 6005 checked
+        expect KPDE 6005 focused
+        key Tab
+        expect KPDE 6006 focused
+        key Tab
+        expect KPDE 6007 focused
+        key Backtab
+        key Backtab
+        key Up
+        expect KPDE 6001 focused
+        key Tab
+        expect KPDE 6002 focused
+        click KPDE 6005
+        key Tab
+        expect KPDE 6006 focused
+        cancel)"));
+}
+
 TEST_F(WatermarkEditorTest, PositionsFollowTheUnitsAndStayOnThePage)
 {
     watermark = saved("Draft");

@@ -69,6 +69,22 @@ TEST_F(ColorSwatchTest, AColourSetFromCodeIsShownAndNotAnnounced)
     EXPECT_EQ(HIColorSwatchGetColor(field), std::nullopt);
 }
 
+TEST_F(ColorSwatchTest, ADisabledSwatchShowsItsColourFaded)
+{
+    HIColorSwatchSetColor(swatch, {0xFFFF, 0, 0});
+    const QImage enabled = looks();
+    swatch.setEnabled(false);
+    const QImage disabled = looks();
+    const QColor faded = disabled.pixelColor(10, 10);
+    EXPECT_EQ(enabled.pixelColor(10, 10), Qt::red);
+    EXPECT_NE(faded, Qt::red);
+    // Still a red, but nearer to the window's grey.
+    EXPECT_GT(faded.red(), faded.green());
+    EXPECT_GT(faded.green(), 0);
+    swatch.setEnabled(true);
+    EXPECT_EQ(looks(), enabled);
+}
+
 TEST_F(ColorSwatchTest, AClickOrTheSpaceBarOpensThePicker)
 {
     EXPECT_EQ(answerPicker({}, [&] { QTest::mouseClick(WidgetOf(swatch), Qt::LeftButton); }), Qt::blue);

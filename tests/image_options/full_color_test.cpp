@@ -91,6 +91,45 @@ TEST_F(FullColorTest, EveryControlSetsItsOption)
     EXPECT_EQ(options.asTicket(), kEverything);
 }
 
+TEST_F(FullColorTest, TabLeadsFromACheckBoxToTheNumberItHasJustEnabled)
+{
+    EXPECT_TRUE(edit(R"(
+        key Tab
+        expect KPDE 25017 focused
+        key Tab
+        expect KPDE 25027 focused
+        key Space
+        expect KPDE 25027 unchecked
+        key Tab
+        expect KPDE 25021 focused
+        key Tab
+        expect KPDE 25022 focused
+        key Tab
+        expect KPDE 25037 focused
+        key Tab
+        expect KPDE 25059 focused
+        key Space
+        key Tab
+        expect KPDE 25041 focused
+
+        choose KPDE 25000 "Color Options"
+        choose KPDE 25071 On
+        key Tab
+        key Tab
+        expect KPDE 25071 focused
+        key Tab
+        expect KPDE 25079 focused
+        key Space
+        key Tab
+        expect KPDE 25076 focused
+        key Tab
+        expect KPDE 25075 focused
+        key Space
+        key Tab
+        expect KPDE 25072 focused
+        cancel)"));
+}
+
 TEST_F(FullColorTest, OptionsLastUntilDefaultsAreConfirmed)
 {
     options.fromTicket(kEverything);

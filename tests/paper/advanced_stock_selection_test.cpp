@@ -29,6 +29,7 @@ TEST_F(AdvancedStockSelectionTest, StoresEveryAttributeOnOKOnly)
         choose KPDE 22041 120
         choose KPDE 22004 StockPunchedYes
         expect KPDE 22024 disabled
+        expect KPDE 22024 is Gloss
         choose KPDE 22022 "Two Sided"
         expect KPDE 22024 is Gloss
         choose KPDE 22024 Satin
@@ -51,13 +52,14 @@ TEST_F(AdvancedStockSelectionTest, StoresEveryAttributeOnOKOnly)
 
     EXPECT_TRUE(edit(JobContext::Job, R"(
         expect KPDE 22001 disabled
-        expect KPDE 22001 is ""
+        expect KPDE 22001 is A4StockSize
         expect KPDE 22024 is Satin
         expect KPDE 22007 is Custom...
         press Defaults
+        expect KPDE 22001 is PrinterDefault
         expect KPDE 22002 is PrinterDefault
         expect KPDE 22024 disabled
-        expect KPDE 22024 is ""
+        expect KPDE 22024 is Satin
         ok
     )"));
     EXPECT_EQ(stock.asTicket(), (Dictionary{{"Type", kPrinterDefaultValue}, {"Punched", kStockPunchedNo}}));

@@ -101,6 +101,25 @@ TEST_F(PadPrintDialogTest, ACountLeftToThePrinterIsOne)
     EXPECT_EQ(pads.numberOfPads, 1);
 }
 
+TEST_F(PadPrintDialogTest, TabLeadsFromACheckBoxToTheCountItHasJustEnabled)
+{
+    pads = {.enabled = true, .noPadCount = true, .noPagesPerPad = true};
+    EXPECT_TRUE(edit(R"(
+        expect PADS 1008 focused
+        key Tab
+        expect PADS 1009 focused
+        key Space
+        key Tab
+        expect PADS 1001 focused
+        key Tab
+        expect PADS 1010 focused
+        key Space
+        key Tab
+        expect PADS 1003 focused
+        cancel
+    )"));
+}
+
 TEST_F(PadPrintDialogTest, CancelAndDisabledBothSwitchPadsOffWithoutAQuestion)
 {
     for (const char* scenario : {"cancel\nexpect closed", "choose PADS 1008 Disabled\nok\nexpect closed"}) {

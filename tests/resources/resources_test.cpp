@@ -51,10 +51,11 @@ void CollectFromCode(const QString& file, Literals& found)
     }
 }
 
+const QStringList kLocalizedProperties{"text",        "title",   "titles",
+                                       "windowTitle", "toolTip", "placeholderText"};
+
 void CollectFromForm(const QString& file, Literals& found)
 {
-    static const QStringList localized{"text",        "title",   "titles",
-                                       "windowTitle", "toolTip", "placeholderText"};
     QString property;
     for (QXmlStreamReader form(TextOf(file)); !form.atEnd();) {
         if (form.readNext() != QXmlStreamReader::StartElement)
@@ -63,7 +64,55 @@ void CollectFromForm(const QString& file, Literals& found)
         if (form.name() == u"property" || form.name() == u"attribute")
             property = form.attributes().value("name").toString();
         else if (const QString text = form.name() == u"string" ? form.readElementText() : ""; !text.isEmpty())
-            (localized.contains(property) ? found.keys : found.others).insert(text, file);
+            (kLocalizedProperties.contains(property) ? found.keys : found.others).insert(text, file);
+    }
+}
+
+/// The string keys of forms, by whether a window can show them.
+struct FormKeys {
+    QSet<QString> shown;
+    QSet<QString> hidden;
+};
+
+/// A control that a form hides is shown only by code that looks it up by its number. So one whose number no
+/// source names stays hidden, with all that is inside it; of the rest, a window may show any.
+void CollectFormKeys(const QString& form, const QSet<QString>& namedNumbers, FormKeys& keys)
+{
+    static const QRegularExpression numbered(R"(^\w{4}_(\d+)$)");
+    struct Widget {
+        bool named = false;
+        bool hidden = false;
+        /// Its own and those of the controls inside it.
+        QStringList keys;
+    };
+    std::vector<Widget> open;
+    QString property;
+    for (QXmlStreamReader reader(form); !reader.atEnd();) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::EndElement && reader.name() == u"widget") {
+            const Widget widget = open.back();
+            open.pop_back();
+            if (widget.hidden && !widget.named)
+                keys.hidden += QSet(widget.keys.begin(), widget.keys.end());
+            else if (!open.empty())
+                open.back().keys += widget.keys;
+            else
+                keys.shown += QSet(widget.keys.begin(), widget.keys.end());
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == u"widget") {
+            const auto number = numbered.match(reader.attributes().value("name").toString());
+            open.push_back({.named = number.hasMatch() && namedNumbers.contains(number.captured(1))});
+        } else if (reader.name() == u"property") {
+            property = reader.attributes().value("name").toString();
+        } else if (open.empty()) {
+            continue;
+        } else if (reader.name() == u"bool" && property == "visible") {
+            open.back().hidden = reader.readElementText() == "false";
+        } else if (reader.name() == u"string" && kLocalizedProperties.contains(property)) {
+            open.back().keys += reader.readElementText();
+        }
     }
 }
 
@@ -203,11 +252,30 @@ TEST(HelpBook, NamesInBoldOnlyWhatAWindowShows)
         static const QRegularExpression ending(R"([.:…]+$)");
         return text.simplified().remove("...").remove(ending).toLower();
     };
+    Literals code;
+    QSet<QString> namedNumbers;
+    static const QRegularExpression number(R"(\b\d+\b)");
+    for (const QString& file : FilesBelow(SourcePath("src"), {"*.cpp", "*.h"})) {
+        CollectFromCode(file, code);
+        for (const QRegularExpressionMatch& match : number.globalMatch(TextOf(file)))
+            namedNumbers += match.captured();
+    }
+    // A key may also be made at run time, so only one that a hidden control alone names is known not to show.
+    const auto onlyHidden = [&](const FormKeys& forms, const QString& key) {
+        return forms.hidden.contains(key) && !forms.shown.contains(key) && !code.keys.contains(key) &&
+               !code.others.contains(key);
+    };
     // The print dialog's own buttons are in no bundle.
     QSet<QString> shown{"print", "cancel", "help"};
     for (const QString plugIn : {"Panteo", "Accounting"}) {
-        for (const QString& text : Bundle::open(BuildPath("plugins/" + plugIn + ".plugin")).strings())
-            shown += plain(text);
+        const Bundle bundle = Bundle::open(BuildPath("plugins/" + plugIn + ".plugin"));
+        FormKeys forms;
+        for (const QString& form : FilesBelow(bundle.resourcePath(), {"*.ui"}))
+            CollectFormKeys(TextOf(form), namedNumbers, forms);
+        for (const auto& [key, text] : bundle.strings().asKeyValueRange()) {
+            if (!onlyHidden(forms, key))
+                shown += plain(text);
+        }
     }
     const QRegularExpression bold(R"(<b>([^<]*)</b>)");
     for (const QString& page : FilesBelow(PanteoWithHelp().resourcePath("help"), {"*.htm*"})) {
@@ -217,6 +285,29 @@ TEST(HelpBook, NamesInBoldOnlyWhatAWindowShows)
                                      .toStdString();
         }
     }
+}
+
+TEST(HelpBook, TakesATextThatAFormHidesAsShownOnlyWhereCodeCanShowIt)
+{
+    const QString form = R"(<ui><widget class="QDialog" name="Test">
+        <widget class="QLabel" name="Test_7"><property name="text"><string>Shown</string></property></widget>
+        <widget class="QLabel" name="Test_8">
+            <property name="text"><string>Shown By Code</string></property>
+            <property name="visible"><bool>false</bool></property>
+        </widget>
+        <widget class="QWidget" name="pane">
+            <widget class="QLabel" name="Test_9"><property name="text"><string>In A Pane</string></property></widget>
+            <property name="visible"><bool>false</bool></property>
+        </widget>
+        <widget class="QLabel" name="Test_10">
+            <property name="visible"><bool>false</bool></property>
+            <property name="text"><string>Named By No Code</string></property>
+        </widget>
+    </widget></ui>)";
+    FormKeys keys;
+    CollectFormKeys(form, {"8", "9"}, keys);
+    EXPECT_EQ(keys.shown, (QSet<QString>{"Shown", "Shown By Code"}));
+    EXPECT_EQ(keys.hidden, (QSet<QString>{"In A Pane", "Named By No Code"}));
 }
 
 } // namespace
