@@ -41,13 +41,13 @@ QByteArray SamplePPDWithoutCustomSizes()
 
 TemporaryHome::TemporaryHome()
 {
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(path("config")));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(path("data")));
+    qputenv("XDG_CONFIG_HOME", PathBytes(path("config")));
+    qputenv("XDG_DATA_HOME", PathBytes(path("data")));
 }
 
 QString TemporaryHome::write(const QString& name, const QByteArray& contents) const
 {
-    QDir().mkpath(QFileInfo(path(name)).path());
+    MakeFolders(QFileInfo(path(name)).path());
     EXPECT_FALSE(ReplaceFile(path(name), contents));
     return path(name);
 }
