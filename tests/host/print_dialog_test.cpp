@@ -7,12 +7,28 @@
 #include <QDeadlineTimer>
 #include <QDir>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 namespace corvane {
 namespace {
 
 using std::filesystem::perms;
+
+/// The command as bash runs it, each word by its bytes: the toolkit would pass on each byte of a path that
+/// is no UTF-8 as U+FFFD.
+QStringList ByBytes(const QStringList& command)
+{
+    QString line = "exec";
+    for (const QString& word : command) {
+        line += " $'";
+        for (const char byte : PathBytes(word))
+            line += QString::asprintf("\\x%02x", static_cast<unsigned char>(byte));
+        line += '\'';
+    }
+    return {"bash", "-c", line};
+}
 
 class PrintDialogTest : public PlugInTest {
 protected:
@@ -24,7 +40,8 @@ protected:
             return RunTool("env", display.envArguments(QStringList{"xdotool"} + words)).output.trimmed();
         };
         QProcess dialog;
-        dialog.start("env", display.envArguments(QStringList{program, "--output", output} + options));
+        dialog.start("env",
+                     display.envArguments(ByBytes(QStringList{program, "--output", output} + options)));
         // However slow the machine: a key that comes before the window has the focus is simply repeated.
         const QDeadlineTimer patience(std::chrono::minutes(3));
         while (dialog.state() != QProcess::NotRunning && !dialog.waitForFinished(200) &&
@@ -37,6 +54,12 @@ protected:
             dialog.state() == QProcess::NotRunning && dialog.exitStatus() == QProcess::NormalExit;
         return {ended ? dialog.exitCode() : -1, dialog.readAllStandardOutput(),
                 dialog.readAllStandardError()};
+    }
+
+    /// A path in the home folder, as the system has it.
+    QString inHome(const QByteArray& name) const
+    {
+        return PathFromBytes(PathBytes(home.path()) + '/' + name);
     }
 
     const QString program = BuildPath("bin/print-dialog");
@@ -91,11 +114,14 @@ TEST_F(PrintDialogTest, WhatKeepsItFromStartingIsSaidInOneLine)
         {{"--output", home.path("out")}, "cannot write a ticket"},
         {{"--output", "/dev/null"}, "cannot write a ticket"},
         {{"--output", ""}, "cannot write a ticket"},
+        {{"--settings", inHome("none\xff.plist")}, R"(none\\xff.plist: No such file)"},
+        {{"--ppd", inHome("none\xff\n.ppd")}, R"(none\\xff\\x0a.ppd: No such file)"},
+        {{PathFromBytes("--\xff")}, R"(unknown option --\\xff)"},
         {{}, "cannot open a display"},
     };
-    const QStringList withoutDisplay{"-uDISPLAY", "-uWAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb", program};
+    const QStringList withoutDisplay{"-uDISPLAY", "-uWAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb"};
     for (const auto& [options, reason] : cases) {
-        const ToolResult result = RunTool("env", withoutDisplay + options);
+        const ToolResult result = RunTool("env", withoutDisplay + ByBytes(QStringList{program} + options));
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_THAT(result.errors.toStdString(),
                     testing::MatchesRegex("print-dialog: [^\n]*" + reason.toStdString() + "[^\n]*\n"));
@@ -121,6 +147,65 @@ TEST_F(PrintDialogTest, ASettingsFileOrPPDThatIsNoRegularFileOfASaneSizeIsSaidIn
                                       "it is (not a regular file|a folder|larger than [0-9]+ MiB)\n"));
         }
     }
+}
+
+TEST_F(PrintDialogTest, TakesEveryPathAsItsBytes)
+{
+    const QString settings = inHome("in\xff.plist"), ppd = inHome("printer\xff.ppd"),
+                  ticket = inHome("out\xfe/ticket\xff.plist");
+    ASSERT_FALSE(ReplaceFile(settings, PropertyListXML(Dictionary{{"Foreign", 7}})));
+    ASSERT_FALSE(
+        ReplaceFile(ppd, ReadFile(SourcePath("printers/corvane-cl-m40.ppd"), read_limits::kPPD).value()));
+    ASSERT_TRUE(MakeFolders(inHome("out\xfe")));
+    qputenv("XDG_CONFIG_HOME", PathBytes(inHome("config\xff")));
+    qputenv("XDG_DATA_HOME", PathBytes(inHome("data\xff")));
+
+    const ToolResult result =
+        answerOnADisplay("Return", {"--settings", settings, "--ppd", ppd, "--output", ticket});
+    ASSERT_EQ(result.exitCode, 0) << result.errors.data();
+    EXPECT_EQ(result.output,
+              "The job's ticket is in " + PathBytes(home.path()) + R"(/out\xfe/ticket\xff.plist)" + '\n');
+    EXPECT_EQ(FolderEntries(inHome("out\xfe")), QStringList{ticket.section('/', -1)});
+    EXPECT_EQ(ReadPropertyList(ticket, read_limits::kSettings).dictionary().value()["Foreign"], 7);
+    // The preferences are where the environment says, not in a folder of the toolkit's decoding.
+    EXPECT_EQ(FolderEntries(inHome("data\xff/Corvane")),
+              QStringList{"com.corvane.printing.watermarks.plist"});
+    EXPECT_EQ(FolderEntries(home.path()).filter(QChar(0xFFFD)), QStringList());
+}
+
+TEST_F(PrintDialogTest, WritesThroughNoLinkThatAnotherUserHasPlantedInASharedFolder)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can give a link to another user";
+    const QString target = home.write("mine/ticket.plist", "old"), planted = home.path("shared/ticket.plist");
+    ASSERT_TRUE(MakeFolders(home.path("shared")));
+    chmod(QFile::encodeName(home.path("shared")), 01777);
+    const auto plant = [&] {
+        EXPECT_EQ(symlink(QFile::encodeName(target), QFile::encodeName(planted)), 0);
+        EXPECT_EQ(lchown(QFile::encodeName(planted), 4242, -1), 0);
+    };
+    plant();
+    const ToolResult refused = RunTool("env", {"-uDISPLAY", program, "--output", planted});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.errors, "print-dialog: cannot write a ticket to " + planted.toUtf8() +
+                                  ": It is a link that another user has put in a shared folder\n");
+
+    // A link planted while the dialog is open.
+    QFile::remove(planted);
+    hooks["plant"] = plant;
+    hooks["remove"] = [&] { QFile::remove(planted); };
+    auto outcome = PrintDialog::Outcome::Cancelled;
+    EXPECT_TRUE(play(R"(
+        call plant
+        ok
+        expect alert "ticket.plist cannot be written: It is a link that another user has put in a shared folder."
+        ok
+        call remove
+        ok
+        expect file $HOME/shared/ticket.plist shows VORNOptionAll)",
+                     [&] { outcome = PrintDialog(session, BuildPath("plugins"), planted).run(); }));
+    EXPECT_EQ(outcome, PrintDialog::Outcome::Printed);
+    EXPECT_EQ(ReadFile(target, read_limits::kSettings), "old");
 }
 
 TEST_F(PrintDialogTest, StaysOpenWhenTheTicketCannotBeWritten)

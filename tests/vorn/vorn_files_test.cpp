@@ -9,6 +9,7 @@
 #include <QScopedValueRollback>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -117,6 +118,38 @@ TEST_F(VornFiles, NamesTheFileThatCouldNotBeExported)
     EXPECT_TRUE(playExport("file $HOME/job.xml\nexpect alert job.xml\nok\n"
                            "expect file $HOME/job.xml absent"));
     EXPECT_EQ(status, kNoContextErr);
+}
+
+TEST_F(VornFiles, ExportsAndImportsThroughTheChooserFilesWhoseNamesAreNoUTF8)
+{
+    // As the chooser shows the folder "jobs\xff": the toolkit decodes each byte that is no UTF-8 as U+FFFD.
+    const QString shown = home.path(QString("jobs%1/").arg(QChar(0xFFFD)));
+    const QString folder = PathFromBytes(PathBytes(home.path()) + "/jobs\xff");
+    ASSERT_TRUE(MakeFolders(folder));
+    shell.edits = {{keys::JobNotesSenderName, "Ann"}};
+    ASSERT_TRUE(playExport("file '" + shown + "job.xml'"));
+    EXPECT_EQ(status, noErr);
+    EXPECT_EQ(FolderEntries(folder), QStringList{"job.xml"});
+
+    ASSERT_FALSE(ReplaceFile(PathFromBytes(PathBytes(folder) + "/job\xfe.xml"),
+                             ReadFile(folder + "/job.xml", read_limits::kJobTicket).value()));
+    ASSERT_TRUE(playImport(QString("file '%1job%2.xml'").arg(shown, QChar(0xFFFD))));
+    EXPECT_EQ(shell.reloaded.value()[keys::JobNotesSenderName], "Ann");
+}
+
+TEST_F(VornFiles, ExportsThroughNoLinkThatAnotherUserHasPlantedInASharedFolder)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can give a link to another user";
+    const QString target = home.write("mine/job.xml", "old"), planted = home.path("shared/job.xml");
+    ASSERT_TRUE(MakeFolders(home.path("shared")));
+    chmod(QFile::encodeName(home.path("shared")), 01777);
+    ASSERT_EQ(symlink(QFile::encodeName(target), QFile::encodeName(planted)), 0);
+    ASSERT_EQ(lchown(QFile::encodeName(planted), 4242, -1), 0);
+    QString reason;
+    EXPECT_EQ(VORNExportToFileAtPath(planted, reason), kInputOutputErr);
+    EXPECT_EQ(reason, GetPDEBundle().localized("VORNForeignLink"_key));
+    EXPECT_EQ(saved("mine/job.xml"), "old");
 }
 
 TEST_F(VornFiles, ImportsTheSoundFilesInTheirOrderAndNamesTheOthers)
