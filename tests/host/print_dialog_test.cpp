@@ -7,9 +7,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 
-#include <unistd.h>
-
 #include <filesystem>
+#include <functional>
 
 namespace corvane {
 namespace {
@@ -100,7 +99,7 @@ TEST_F(PrintDialogTest, EscapeCancelsAndWritesNothing)
 
 TEST_F(PrintDialogTest, WhatKeepsItFromStartingIsSaidInOneLine)
 {
-    const std::pair<QStringList, QByteArray> cases[] = {
+    std::vector<std::pair<QStringList, QByteArray>> cases = {
         {{"--colour"}, "unknown option --colour"},
         {{"--ppd"}, "--ppd needs a value"},
         {{"--paper", "napkin"}, "unknown paper napkin"},
@@ -119,6 +118,11 @@ TEST_F(PrintDialogTest, WhatKeepsItFromStartingIsSaidInOneLine)
         {{PathFromBytes("--\xff")}, R"(unknown option --\\xff)"},
         {{}, "cannot open a display"},
     };
+    if (const QString planted = home.path("shared/ticket.plist"); PlantForeignLink(earlierTicket, planted)) {
+        cases.push_back({{"--output", planted},
+                         "cannot write a ticket to " + planted.toUtf8() +
+                             ": It is a link that another user has put in a shared folder"});
+    }
     const QStringList withoutDisplay{"-uDISPLAY", "-uWAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb"};
     for (const auto& [options, reason] : cases) {
         const ToolResult result = RunTool("env", withoutDisplay + ByBytes(QStringList{program} + options));
@@ -173,56 +177,40 @@ TEST_F(PrintDialogTest, TakesEveryPathAsItsBytes)
     EXPECT_EQ(FolderEntries(home.path()).filter(QChar(0xFFFD)), QStringList());
 }
 
-TEST_F(PrintDialogTest, WritesThroughNoLinkThatAnotherUserHasPlantedInASharedFolder)
-{
-    if (geteuid() != 0)
-        GTEST_SKIP() << "only root can give a link to another user";
-    const QString target = home.write("mine/ticket.plist", "old"), planted = home.path("shared/ticket.plist");
-    ASSERT_TRUE(MakeFolders(home.path("shared")));
-    chmod(QFile::encodeName(home.path("shared")), 01777);
-    const auto plant = [&] {
-        EXPECT_EQ(symlink(QFile::encodeName(target), QFile::encodeName(planted)), 0);
-        EXPECT_EQ(lchown(QFile::encodeName(planted), 4242, -1), 0);
-    };
-    plant();
-    const ToolResult refused = RunTool("env", {"-uDISPLAY", program, "--output", planted});
-    EXPECT_EQ(refused.exitCode, 2);
-    EXPECT_EQ(refused.errors, "print-dialog: cannot write a ticket to " + planted.toUtf8() +
-                                  ": It is a link that another user has put in a shared folder\n");
-
-    // A link planted while the dialog is open.
-    QFile::remove(planted);
-    hooks["plant"] = plant;
-    hooks["remove"] = [&] { QFile::remove(planted); };
-    auto outcome = PrintDialog::Outcome::Cancelled;
-    EXPECT_TRUE(play(R"(
-        call plant
-        ok
-        expect alert "ticket.plist cannot be written: It is a link that another user has put in a shared folder."
-        ok
-        call remove
-        ok
-        expect file $HOME/shared/ticket.plist shows VORNOptionAll)",
-                     [&] { outcome = PrintDialog(session, BuildPath("plugins"), planted).run(); }));
-    EXPECT_EQ(outcome, PrintDialog::Outcome::Printed);
-    EXPECT_EQ(ReadFile(target, read_limits::kSettings), "old");
-}
-
 TEST_F(PrintDialogTest, StaysOpenWhenTheTicketCannotBeWritten)
 {
-    hooks["remove"] = [&] { QDir(home.path("out")).removeRecursively(); };
-    hooks["restore"] = [&] { QDir().mkpath(home.path("out")); };
-    auto outcome = PrintDialog::Outcome::Cancelled;
-    EXPECT_TRUE(play(R"(
-        call remove
-        ok
-        expect alert "ticket.plist cannot be written: No such file or directory."
-        ok
-        call restore
-        ok
-        expect file $HOME/out/ticket.plist shows VORNOptionAll)",
-                     [&] { outcome = PrintDialog(session, BuildPath("plugins"), output).run(); }));
-    EXPECT_EQ(outcome, PrintDialog::Outcome::Printed);
+    struct Case {
+        QString output;
+        QString reason;
+        std::function<void()> spoil, mend;
+    };
+    std::vector<Case> cases{{output, "No such file or directory",
+                             [&] { QDir(home.path("out")).removeRecursively(); },
+                             [&] { QDir().mkpath(home.path("out")); }}};
+    // A link that another user plants while the dialog is open.
+    const QString target = home.write("mine/ticket.plist", "old"), planted = home.path("shared/ticket.plist");
+    if (PlantForeignLink(target, planted)) {
+        QFile::remove(planted);
+        cases.push_back({planted, "It is a link that another user has put in a shared folder",
+                         [&] { PlantForeignLink(target, planted); }, [&] { QFile::remove(planted); }});
+    }
+    for (const Case& test : cases) {
+        hooks["spoil"] = test.spoil;
+        hooks["mend"] = test.mend;
+        auto outcome = PrintDialog::Outcome::Cancelled;
+        EXPECT_TRUE(play(Format(R"(
+            call spoil
+            ok
+            expect alert "ticket.plist cannot be written: %@."
+            ok
+            call mend
+            ok
+            expect file '%@' shows VORNOptionAll)",
+                                test.reason, test.output),
+                         [&] { outcome = PrintDialog(session, BuildPath("plugins"), test.output).run(); }));
+        EXPECT_EQ(outcome, PrintDialog::Outcome::Printed);
+    }
+    EXPECT_EQ(ReadFile(target, read_limits::kSettings), "old");
 }
 
 TEST_F(PrintDialogTest, SkipsABundleThatDoesNotLoad)

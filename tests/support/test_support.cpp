@@ -52,6 +52,14 @@ QString TemporaryHome::write(const QString& name, const QByteArray& contents) co
     return path(name);
 }
 
+bool PlantForeignLink(const QString& target, const QString& path)
+{
+    constexpr uid_t kAnotherUser = 4242;
+    const QString folder = QFileInfo(path).path();
+    return geteuid() == 0 && MakeFolders(folder) && chmod(PathBytes(folder), 01777) == 0 &&
+           symlink(PathBytes(target), PathBytes(path)) == 0 && lchown(PathBytes(path), kAnotherUser, -1) == 0;
+}
+
 UnreadableFile::UnreadableFile(Kind kind, const QString& path, std::int64_t limitBytes) : kind_(kind)
 {
     QDir().mkpath(QFileInfo(path).path());

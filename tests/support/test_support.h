@@ -87,6 +87,10 @@ decltype(auto) Patiently(const UnreadableFile& file, Action action)
     return action();
 }
 
+/// Puts a link to `target` at `path` as another user would: into a folder that everyone may write to and only
+/// owners may clear, which it makes so. Only root can give a link to another user; false for anyone else.
+bool PlantForeignLink(const QString& target, const QString& path);
+
 struct ToolResult {
     /// -1 when the program could not be started or did not end by itself.
     int exitCode = -1;

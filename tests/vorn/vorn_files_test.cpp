@@ -9,7 +9,6 @@
 #include <QScopedValueRollback>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -139,13 +138,9 @@ TEST_F(VornFiles, ExportsAndImportsThroughTheChooserFilesWhoseNamesAreNoUTF8)
 
 TEST_F(VornFiles, ExportsThroughNoLinkThatAnotherUserHasPlantedInASharedFolder)
 {
-    if (geteuid() != 0)
-        GTEST_SKIP() << "only root can give a link to another user";
     const QString target = home.write("mine/job.xml", "old"), planted = home.path("shared/job.xml");
-    ASSERT_TRUE(MakeFolders(home.path("shared")));
-    chmod(QFile::encodeName(home.path("shared")), 01777);
-    ASSERT_EQ(symlink(QFile::encodeName(target), QFile::encodeName(planted)), 0);
-    ASSERT_EQ(lchown(QFile::encodeName(planted), 4242, -1), 0);
+    if (!PlantForeignLink(target, planted))
+        GTEST_SKIP() << "only root can give a link to another user";
     QString reason;
     EXPECT_EQ(VORNExportToFileAtPath(planted, reason), kInputOutputErr);
     EXPECT_EQ(reason, GetPDEBundle().localized("VORNForeignLink"_key));
