@@ -321,6 +321,22 @@ std::optional<QByteArray> ReadFile(const QString& path, std::int64_t limitBytes,
     return contents;
 }
 
+QStringList FilesBelow(const QString& folder)
+{
+    QStringList files;
+    for (const QString& name : FolderEntries(folder)) {
+        const QString path = folder + '/' + name;
+        struct stat status {};
+        if (name.startsWith('.') || lstat(PathBytes(path), &status) != 0)
+            continue;
+        if (S_ISDIR(status.st_mode))
+            files += FilesBelow(path);
+        else if (KindOfFile(path) == FileKind::Regular)
+            files += path;
+    }
+    return files;
+}
+
 std::error_code make_error_code(WriteRefusal refusal)
 {
     static const RefusalCategory category;

@@ -41,6 +41,10 @@ bool MakeFolders(const QString& path);
 /// The names in the folder, but for `.` and `..`, in the order of their bytes.
 QStringList FolderEntries(const QString& folder);
 
+/// The paths of the files in the folder and in the folders below it, but for hidden ones; a link to a file
+/// counts, a link to a folder is not gone into.
+QStringList FilesBelow(const QString& folder);
+
 constexpr std::int64_t kMebibyte = 1 << 20;
 
 /// The most that is read of each kind of file. Each is far beyond what a sound file of its kind holds, and

@@ -7,6 +7,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <functional>
 
@@ -161,16 +163,21 @@ TEST_F(PrintDialogTest, TakesEveryPathAsItsBytes)
     ASSERT_FALSE(
         ReplaceFile(ppd, ReadFile(SourcePath("printers/corvane-cl-m40.ppd"), read_limits::kPPD).value()));
     ASSERT_TRUE(MakeFolders(inHome("out\xfe")));
+    const QString plugIns = inHome("plug-ins\xff");
+    ASSERT_EQ(symlink(PathBytes(BuildPath("plugins")), PathBytes(plugIns)), 0);
     qputenv("XDG_CONFIG_HOME", PathBytes(inHome("config\xff")));
     qputenv("XDG_DATA_HOME", PathBytes(inHome("data\xff")));
 
-    const ToolResult result =
-        answerOnADisplay("Return", {"--settings", settings, "--ppd", ppd, "--output", ticket});
+    const ToolResult result = answerOnADisplay(
+        "Return", {"--settings", settings, "--ppd", ppd, "--output", ticket, "--plugins", plugIns});
     ASSERT_EQ(result.exitCode, 0) << result.errors.data();
     EXPECT_EQ(result.output,
               "The job's ticket is in " + PathBytes(home.path()) + R"(/out\xfe/ticket\xff.plist)" + '\n');
     EXPECT_EQ(FolderEntries(inHome("out\xfe")), QStringList{ticket.section('/', -1)});
-    EXPECT_EQ(ReadPropertyList(ticket, read_limits::kSettings).dictionary().value()["Foreign"], 7);
+    const Dictionary printed = ReadPropertyList(ticket, read_limits::kSettings).dictionary().value();
+    EXPECT_EQ(printed["Foreign"], 7);
+    // Written by Panteo, from the plug-in folder of that name.
+    EXPECT_EQ(printed["com.corvane.print.VORNOptions"], (Dictionary{{"VORNOptionAll", true}}));
     // The preferences are where the environment says, not in a folder of the toolkit's decoding.
     EXPECT_EQ(FolderEntries(inHome("data\xff/Corvane")),
               QStringList{"com.corvane.printing.watermarks.plist"});
