@@ -382,11 +382,11 @@ std::error_code ReplaceFile(const QString& path, const QByteArray& contents, Fil
     Descriptor file{CreateBeside(target, access == FileAccess::OwnerOnly ? kOwnerOnly : kAnyone, temporary)};
     if (file.descriptor < 0)
         return LastError();
-    // The mode of creation is cut by the umask, and a file that is replaced keeps its own.
-    const bool permitted = access == FileAccess::OwnerOnly ? fchmod(file.descriptor, kOwnerOnly) == 0
-                           : replacing                     ? fchmod(file.descriptor, old.st_mode & 07777) == 0
-                                                           : true;
     errno = 0;
+    // The mode of creation is cut by the umask, and a file that is replaced keeps its permissions.
+    const bool permitted = access == FileAccess::OwnerOnly ? fchmod(file.descriptor, kOwnerOnly) == 0
+                           : replacing                     ? fchmod(file.descriptor, old.st_mode & 0777) == 0
+                                                           : true;
     if (!permitted || !WriteWhole(file.descriptor, contents) ||
         ::close(std::exchange(file.descriptor, -1)) != 0 || ::rename(temporary, target) != 0) {
         const std::error_code error = LastError();

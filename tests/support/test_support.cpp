@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 namespace corvane {
 
 namespace {
@@ -43,6 +45,13 @@ TemporaryHome::TemporaryHome()
 {
     qputenv("XDG_CONFIG_HOME", PathBytes(path("config")));
     qputenv("XDG_DATA_HOME", PathBytes(path("data")));
+}
+
+TemporaryHome::~TemporaryHome()
+{
+    folder_.setAutoRemove(false);
+    std::error_code ignored;
+    std::filesystem::remove_all(PathBytes(folder_.path()).toStdString(), ignored);
 }
 
 QString TemporaryHome::write(const QString& name, const QByteArray& contents) const

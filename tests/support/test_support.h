@@ -43,6 +43,10 @@ QByteArray SamplePPDWithoutCustomSizes();
 class TemporaryHome {
 public:
     TemporaryHome();
+    TemporaryHome(const TemporaryHome&) = delete;
+    TemporaryHome& operator=(const TemporaryHome&) = delete;
+    /// Removes the folder by the bytes of its names: the toolkit would find no name that is no UTF-8.
+    ~TemporaryHome();
 
     QString path(const QString& name = {}) const { return folder_.filePath(name); }
     /// Returns the file's path.

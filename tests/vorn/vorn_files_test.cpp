@@ -125,15 +125,26 @@ TEST_F(VornFiles, ExportsAndImportsThroughTheChooserFilesWhoseNamesAreNoUTF8)
     const QString shown = home.path(QString("jobs%1/").arg(QChar(0xFFFD)));
     const QString folder = PathFromBytes(PathBytes(home.path()) + "/jobs\xff");
     ASSERT_TRUE(MakeFolders(folder));
-    shell.edits = {{keys::JobNotesSenderName, "Ann"}};
+    shell.edits = {{keys::FinishingDuplex, 3}};
     ASSERT_TRUE(playExport("file '" + shown + "job.xml'"));
     EXPECT_EQ(status, noErr);
     EXPECT_EQ(FolderEntries(folder), QStringList{"job.xml"});
 
-    ASSERT_FALSE(ReplaceFile(PathFromBytes(PathBytes(folder) + "/job\xfe.xml"),
-                             ReadFile(folder + "/job.xml", read_limits::kJobTicket).value()));
-    ASSERT_TRUE(playImport(QString("file '%1job%2.xml'").arg(shown, QChar(0xFFFD))));
-    EXPECT_EQ(shell.reloaded.value()[keys::JobNotesSenderName], "Ann");
+    const QString odd = PathFromBytes(PathBytes(folder) + "/job\xfe.xml");
+    ASSERT_FALSE(ReplaceFile(odd, ReadFile(folder + "/job.xml", read_limits::kJobTicket).value()));
+    const QString chosen = QString("file '%1job%2.xml'\n").arg(shown, QChar(0xFFFD));
+    ASSERT_TRUE(playImport(chosen));
+    EXPECT_EQ(shell.reloaded.value()[keys::FinishingDuplex], 3);
+
+    // The chooser asks before it replaces such a file, as it does for any other.
+    shell.edits = {{keys::FinishingDuplex, 1}};
+    ASSERT_TRUE(playExport(chosen + R"(expect alert '“job\xfe.xml” already exists.')"
+                                    "\ncancel"));
+    EXPECT_THAT(ReadFile(odd, read_limits::kJobTicket).value_or("").toStdString(),
+                HasSubstr("two-sided-short-edge"));
+    ASSERT_TRUE(playExport(chosen + "press Replace"));
+    EXPECT_EQ(status, noErr);
+    EXPECT_THAT(ReadFile(odd, read_limits::kJobTicket).value_or("").toStdString(), HasSubstr(">one-sided<"));
 }
 
 TEST_F(VornFiles, ExportsThroughNoLinkThatAnotherUserHasPlantedInASharedFolder)
