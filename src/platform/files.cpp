@@ -140,11 +140,14 @@ bool WriteWhole(int descriptor, const QByteArray& contents)
 /// A new file of a name that nobody has, beside `path`; its name is in `created`.
 int CreateBeside(const QByteArray& path, mode_t mode, QByteArray& created)
 {
-    constexpr int kTries = 100;
+    constexpr int kTries = 100, kLettersOfName = 6;
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    // The name of the file and the letters, where they fit in a name.
+    const auto [folder, name] = FolderAndName(path);
+    const QByteArray start = name.size() + 1 + kLettersOfName <= NAME_MAX ? path : folder + "/.replacing";
     for (int tried = 0; tried < kTries; ++tried) {
-        created = path + '.';
-        for (int letter = 0; letter < 6; ++letter)
+        created = start + '.';
+        for (int letter = 0; letter < kLettersOfName; ++letter)
             created += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
         const int descriptor = ::open(created, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
         if (descriptor >= 0 || errno != EEXIST)

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 #include <filesystem>
 
@@ -155,7 +156,13 @@ TEST(ReplaceFile, WritesANameThatIsNoUTF8AsItsBytes)
     EXPECT_FALSE(ReplaceFile(file, "first"));
     EXPECT_FALSE(ReplaceFile(file, "second"));
     EXPECT_EQ(ReadFile(file, 100), "second");
-    EXPECT_EQ(FolderEntries(folder), QStringList{PathFromBytes("ticket\xff.plist")});
+    // As long a name as the system takes.
+    const QString longest = folder + '/' + QString(NAME_MAX, 'n');
+    EXPECT_FALSE(ReplaceFile(longest, "first"));
+    EXPECT_FALSE(ReplaceFile(longest, "second"));
+    EXPECT_EQ(ReadFile(longest, 100), "second");
+    EXPECT_EQ(FolderEntries(folder),
+              (QStringList{QString(NAME_MAX, 'n'), PathFromBytes("ticket\xff.plist")}));
     EXPECT_EQ(FolderEntries(home.path()), QStringList{PathFromBytes("folder\xfe")});
 }
 
