@@ -1,7 +1,8 @@
 #include "booklet_watermark/installed_fonts.h"
 
+#include "platform/files.h"
+
 #include <QCollator>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -42,7 +43,7 @@ std::vector<InstalledFont> UsableFonts(const FontSet& set)
     for (FcPattern* pattern : std::span(set->fonts, set->nfont)) {
         InstalledFont font{QString::fromUtf8(Property(pattern, FC_FULLNAME)),
                            QString::fromUtf8(Property(pattern, FC_POSTSCRIPT_NAME)),
-                           QFile::decodeName(Property(pattern, FC_FILE))};
+                           PathFromBytes(Property(pattern, FC_FILE))};
         FcPatternGetInteger(pattern, FC_INDEX, 0, &font.index);
         if (font.name.isEmpty())
             font.name = font.postScriptName;

@@ -2,9 +2,9 @@
 
 #include "common/ppd.h"
 #include "model/page_globals.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
-#include <QFile>
 #include <QMap>
 
 #include <algorithm>
@@ -167,7 +167,7 @@ QString Escaped(const QByteArray& text)
 OpenPPD SetCommonOptions(std::span<cups_option_t> options, bool changeSize)
 {
     std::setlocale(LC_TIME, "");
-    OpenPPD ppd(PPDOpenFile(QFile::decodeName(qgetenv("PPD"))), ppdClose);
+    OpenPPD ppd(PPDOpenFile(PathFromBytes(qgetenv("PPD"))), ppdClose);
     if (!ppd)
         return ppd;
     ppdMarkDefaults(ppd.get());

@@ -7,6 +7,7 @@
 #include "common/layout.h"
 #include "common/units.h"
 #include "controls/spin_control.h"
+#include "platform/files.h"
 #include "platform/standard_dialogs.h"
 #include "platform/system.h"
 
@@ -239,6 +240,16 @@ void WatermarkEditor::chooseFile()
     const QString title = dialog_.bundle().localized("Choose Watermark Picture"_key);
     for (const QString& path : ChooseFiles({.title = title, .picturesOnly = true})) {
         const QFileInfo file(path);
+        // The watermark file keeps the path as text, which holds no byte of a name that is no UTF-8: such a
+        // picture would be lost once the watermark is stored.
+        if (PathBytes(path) != path.toUtf8()) {
+            RunAlert({.kind = AlertKind::Caution,
+                      .message = dialog_.bundle().localized("Watermark Picture Name Header"_key),
+                      .explanation = dialog_.bundle().format("Watermark Picture Name Message"_key,
+                                                             DisplayPath(file.fileName())),
+                      .defaultButton = dialog_.bundle().localized("OK Command"_key)});
+            continue;
+        }
         record_.filePath = file.absoluteFilePath();
         dialog_[kPictureNameField].setText(file.fileName());
     }

@@ -2,7 +2,7 @@
 
 #include "platform/files.h"
 
-#include <QDirIterator>
+#include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
 
@@ -58,7 +58,8 @@ QImage ReadPicture(const QString& path)
     if (file.suffix() == "icns")
         return ReadIconFamily(path, highDensity);
     const QString twin = file.dir().filePath(file.completeBaseName() + "@2x." + file.suffix());
-    return highDensity && QFile::exists(twin) ? AtHighDensity(ReadImage(twin)) : ReadImage(path);
+    return highDensity && KindOfFile(twin) != FileKind::Missing ? AtHighDensity(ReadImage(twin))
+                                                                : ReadImage(path);
 }
 
 } // namespace
@@ -76,10 +77,8 @@ PictureFile::PictureFile(const QString& path, std::int64_t limitBytes, const QBy
 
 ImageImportManager::ImageImportManager(const QString& folder)
 {
-    for (QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
-        const QString path = files.next();
-        gPaths.insert(files.fileName(), path);
-    }
+    for (const QString& path : FilesBelow(folder))
+        gPaths.insert(path.section('/', -1), path);
 }
 
 ImageImportManager::~ImageImportManager()

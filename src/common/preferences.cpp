@@ -46,7 +46,7 @@ std::optional<Dictionary> ReadDictionary(const QString& path, std::int64_t limit
 std::error_code KeepDamaged(const QString& path)
 {
     constexpr int kMostCopies = 1000;
-    const QByteArray damaged = QFile::encodeName(path);
+    const QByteArray damaged = PathBytes(path);
     for (int copy = 1; copy <= kMostCopies; ++copy) {
         const QByteArray kept = damaged + ".damaged" + (copy == 1 ? "" : '-' + QByteArray::number(copy));
         int renamed = renameat2(AT_FDCWD, damaged, AT_FDCWD, kept, RENAME_NOREPLACE);
@@ -68,7 +68,7 @@ std::error_code KeepDamaged(const QString& path)
 std::error_code ReplacePropertyList(const QString& path, const Dictionary& contents, std::int64_t limitBytes)
 {
     // A damaged file has read as empty, so the new contents hold nothing of what might be rescued from it.
-    if (QFileInfo(path).isFile() && !ReadDictionary(path, limitBytes)) {
+    if (KindOfFile(path) == FileKind::Regular && !ReadDictionary(path, limitBytes)) {
         if (const std::error_code error = KeepDamaged(path))
             return error;
     }
@@ -84,7 +84,7 @@ std::optional<QString> CopyPreferenceFileURL(const QString& fileName)
     if (!support)
         return std::nullopt;
     const QDir folder(*support + "/Corvane");
-    return folder.mkpath(".") ? std::optional(folder.filePath(fileName)) : std::nullopt;
+    return MakeFolders(folder.path()) ? std::optional(folder.filePath(fileName)) : std::nullopt;
 }
 
 std::optional<Dictionary> CopyXMLData(const QString& fileName)

@@ -1,6 +1,7 @@
 #include "host/options.h"
 #include "host/print_dialog.h"
 #include "platform/application.h"
+#include "platform/files.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,7 +25,10 @@ void ExitWithoutDisplay(QtMsgType type, const QMessageLogContext& /*context*/, c
 
 int main(int argc, char** argv)
 {
-    const QStringList arguments(argv + 1, argv + argc);
+    // Each argument as its bytes: a path need not be UTF-8.
+    QStringList arguments;
+    for (char** argument = argv + 1; argument < argv + argc; ++argument)
+        arguments += PathFromBytes(*argument);
     if (arguments == QStringList{"--help"}) {
         std::fputs(kDialogUsage, stdout);
         return EXIT_SUCCESS;
@@ -39,7 +43,7 @@ int main(int argc, char** argv)
 
         const auto outcome = PrintDialog(std::move(session), options.plugIns, options.output).run();
         if (outcome == PrintDialog::Outcome::Printed)
-            std::printf("The job's ticket is in %s\n", qUtf8Printable(options.output));
+            std::printf("The job's ticket is in %s\n", qUtf8Printable(DisplayPath(options.output)));
         return static_cast<int>(outcome);
     } catch (const StartupError& error) {
         Log(Format("print-dialog: %@\n", error.message));

@@ -8,6 +8,9 @@
 
 #include <cups/cups.h>
 
+#include <unistd.h>
+
+#include <climits>
 #include <cmath>
 #include <map>
 
@@ -33,12 +36,12 @@ QString MakeAndModel(const QString& ppdPath)
     FileError error;
     const auto ppd = ReadFile(ppdPath, read_limits::kPPD, &error);
     if (!ppd)
-        throw StartupError{Format("cannot read the PPD %@: %@", ppdPath, error.reason)};
+        throw StartupError{Format("cannot read the PPD %@: %@", DisplayPath(ppdPath), error.reason)};
     for (const QByteArray& line : ppd->split('\n')) {
         if (line.startsWith("*ModelName:"))
             return QString::fromLatin1(line.split('"').value(1));
     }
-    throw StartupError{Format("%@ is not a PPD: it names no model", ppdPath)};
+    throw StartupError{Format("%@ is not a PPD: it names no model", DisplayPath(ppdPath))};
 }
 
 Ticket PageFormat(const DialogOptions& options)
@@ -62,7 +65,8 @@ Ticket PrintSettings(const DialogOptions& options)
         QString error = "not a dictionary";
         const auto items = ReadPropertyList(options.settings, read_limits::kSettings, &error).dictionary();
         if (!items)
-            throw StartupError{Format("cannot read the settings %@: %@", options.settings, error)};
+            throw StartupError{
+                Format("cannot read the settings %@: %@", DisplayPath(options.settings), error)};
         ticket = Ticket(*items);
     }
     const Ticket::Writer out = ticket.writer(kHostCreator);
@@ -71,6 +75,27 @@ Ticket PrintSettings(const DialogOptions& options)
     if (!ticket[keys::PPDDictionary].dictionary())
         out.set(keys::PPDDictionary, Dictionary());
     return ticket;
+}
+
+/// A text, not a path, as the toolkit decodes it.
+QString AsText(const QString& argument)
+{
+    return QString::fromUtf8(PathBytes(argument));
+}
+
+/// Why Print cannot write the ticket there: empty when no reason is known; nothing when it can try.
+std::optional<QString> OutputProblem(const QString& output)
+{
+    QString target;
+    if (const std::error_code error = FileToReplace(output, target))
+        return QString::fromStdString(error.message());
+    const qsizetype slash = output.lastIndexOf('/');
+    const QString folder = slash < 0 ? QString(".") : output.left(std::max<qsizetype>(slash, 1));
+    const FileKind kind = KindOfFile(target);
+    if (slash == output.size() - 1 || (kind != FileKind::Missing && kind != FileKind::Regular) ||
+        KindOfFile(folder) != FileKind::Folder)
+        return QString();
+    return std::nullopt;
 }
 
 } // namespace
@@ -90,23 +115,31 @@ DialogOptions ParseDialogOptions(QStringList arguments, const QString& buildFold
         if (option == "--landscape")
             options.landscape = true;
         else if (!texts.contains(option))
-            throw StartupError{Format("unknown option %@; --help lists the options", option)};
+            throw StartupError{Format("unknown option %@; --help lists the options", DisplayPath(option))};
         else if (arguments.isEmpty())
-            throw StartupError{Format("%@ needs a value", option)};
+            throw StartupError{Format("%@ needs a value", DisplayPath(option))};
         else
             *texts.at(option) = arguments.takeFirst();
     }
-    if (!QFileInfo(options.plugIns).isDir())
-        throw StartupError{Format("there is no plug-in folder %@", options.plugIns)};
-    const QFileInfo output(options.output);
-    if (output.fileName().isEmpty() || (output.exists() && !output.isFile()) || !output.dir().exists())
-        throw StartupError{Format("cannot write a ticket to %@", options.output)};
+    for (QString* text : {&options.deviceURI, &options.jobName, &options.paper})
+        *text = AsText(*text);
+    if (KindOfFile(options.plugIns) != FileKind::Folder)
+        throw StartupError{Format("there is no plug-in folder %@", DisplayPath(options.plugIns))};
+    if (const auto problem = OutputProblem(options.output)) {
+        throw StartupError{
+            problem->isEmpty()
+                ? Format("cannot write a ticket to %@", DisplayPath(options.output))
+                : Format("cannot write a ticket to %@: %@", DisplayPath(options.output), *problem)};
+    }
     return options;
 }
 
 QString BuildFolderOfProgram()
 {
-    return QDir::cleanPath(QFileInfo("/proc/self/exe").canonicalPath() + "/..");
+    QByteArray program(PATH_MAX, Qt::Uninitialized);
+    const ssize_t length = readlink("/proc/self/exe", program.data(), program.size());
+    program.truncate(std::max<ssize_t>(length, 0));
+    return QDir::cleanPath(PathFromBytes(program) + "/../..");
 }
 
 PrintSession CreatePrintSession(const DialogOptions& options)

@@ -1,6 +1,6 @@
 #include "host/plug_in.h"
 
-#include <QDir>
+#include "platform/files.h"
 
 #include <algorithm>
 #include <limits>
@@ -90,8 +90,12 @@ OSStatus PlugIn::close() const
 std::vector<std::unique_ptr<PlugIn>> LoadPlugIns(const QString& folder)
 {
     std::vector<std::unique_ptr<PlugIn>> plugIns;
-    for (const QFileInfo& bundle : QDir(folder).entryInfoList({"*.plugin"}, QDir::Dirs, QDir::Name)) {
-        if (auto plugIn = PlugIn::load(bundle.filePath()))
+    for (const QString& name : FolderEntries(folder)) {
+        const QString bundle = folder + '/' + name;
+        if (name.startsWith('.') || !name.endsWith(".plugin", Qt::CaseInsensitive) ||
+            KindOfFile(bundle) != FileKind::Folder)
+            continue;
+        if (auto plugIn = PlugIn::load(bundle))
             plugIns.push_back(std::move(plugIn));
     }
     std::ranges::stable_sort(plugIns, {}, [](const auto& plugIn) {

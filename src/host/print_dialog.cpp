@@ -165,7 +165,8 @@ void PrintDialog::print()
     if (const std::error_code error = ReplaceFile(outputPath_, ticket, FileAccess::OwnerOnly)) {
         RunAlert({.kind = AlertKind::Stop,
                   .message = "The job could not be printed.",
-                  .explanation = Format("%@ cannot be written: %@.", outputPath_, error.message().c_str())});
+                  .explanation = Format("%@ cannot be written: %@.", DisplayPath(outputPath_),
+                                        error.message().c_str())});
         return;
     }
     outcome_ = Outcome::Printed;

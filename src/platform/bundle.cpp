@@ -105,7 +105,7 @@ bool Bundle::loadExecutable(QString* error) const
         return false;
     if (!data_->library) {
         const QString name = info()["CFBundleExecutable"].string().value_or(QString());
-        data_->library = dlopen(QFile::encodeName(data_->path + "/Contents/" + name), RTLD_LAZY | RTLD_LOCAL);
+        data_->library = dlopen(PathBytes(data_->path + "/Contents/" + name), RTLD_LAZY | RTLD_LOCAL);
         if (!data_->library && error)
             *error = QString::fromLocal8Bit(dlerror());
     }

@@ -1,8 +1,11 @@
-// Reading and replacing whole files, and the folders that settings are kept in.
+// Reading and replacing whole files, the folders that settings are kept in, and paths as the system has them.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+
+#include <sys/types.h>
 
 #include <cstdint>
 
@@ -10,6 +13,37 @@
 #include <system_error>
 
 namespace corvane {
+
+/// The system names a file by bytes, which need not be UTF-8, and the toolkit's own conversions turn
+/// every byte that is not into U+FFFD. A path is therefore held as a text that keeps each byte: what is
+/// UTF-8 reads as itself, and each other byte B as the lone surrogate U+DC00 + B (U+DC80 to U+DCFF).
+/// Every path that comes from the system goes through PathFromBytes, and every one that goes to it through
+/// PathBytes, so that PathBytes(PathFromBytes(bytes)) == bytes. A path without such bytes is plain UTF-8.
+QByteArray PathBytes(const QString& path);
+QString PathFromBytes(const QByteArray& bytes);
+
+/// The path as a message shows it: each byte that is no UTF-8, and each control character, as `\xff`.
+QString DisplayPath(const QString& path);
+
+/// The path that a file chooser has answered with, as the system has it. The chooser decodes names as the
+/// toolkit does, so each part of the path that is not there as given is taken to be the one entry of its
+/// folder whose name the toolkit decodes alike. A part that has no such entry, or several, stays as given.
+QString ChosenPath(const QString& chosen);
+
+enum class FileKind { Missing, Regular, Folder, Other };
+
+/// What is at the path after its links; Missing also when it cannot be looked at.
+FileKind KindOfFile(const QString& path);
+
+/// Makes the folder and those above it where they are missing; true when the folder is there.
+bool MakeFolders(const QString& path);
+
+/// The names in the folder, but for `.` and `..`, in the order of their bytes.
+QStringList FolderEntries(const QString& folder);
+
+/// The paths of the files in the folder and in the folders below it, but for hidden ones; a link to a file
+/// counts, a link to a folder is not gone into.
+QStringList FilesBelow(const QString& folder);
 
 constexpr std::int64_t kMebibyte = 1 << 20;
 
@@ -45,7 +79,34 @@ std::optional<QByteArray> ReadFile(const QString& path, std::int64_t limitBytes,
 
 enum class FileAccess { Usual, OwnerOnly };
 
-/// Replaces the file in one step: after a failure or a crash the old contents are still whole.
+/// Why ReplaceFile refuses, beside the system's own errors.
+enum class WriteRefusal {
+    /// The path ends in a link that someone else has put in a folder that everyone may write to and only
+    /// owners may clear, such as /tmp.
+    ForeignLink = 1,
+};
+std::error_code make_error_code(WriteRefusal refusal);
+
+/// Who owns a link, and the folder that it is in.
+struct LinkPlace {
+    uid_t linkOwner;
+    uid_t folderOwner;
+    mode_t folderMode;
+};
+
+/// Whether the user may follow the link. In a folder that everyone may write to and only owners may clear,
+/// anybody can put a link where the user means to write; there the system (with fs.protected_symlinks)
+/// follows only a link of the user or of the folder's owner, and so do we, whatever that setting is.
+bool MayFollowLink(const LinkPlace& place, uid_t user);
+
+/// The file that ReplaceFile(path) would replace: the path, or where its final links lead. Each link on
+/// the way is followed only as MayFollowLink allows.
+std::error_code FileToReplace(const QString& path, QString& target);
+
+/// Replaces the file in one step: the new contents go into a new file beside it, which takes its place once
+/// they are on the disk, so after a failure or a crash the old contents are still whole. A link is followed
+/// as FileToReplace says, and replaces its target. A pipe or a device is never replaced. The new file has
+/// the permissions of the old, or of a new file; only its owner's with OwnerOnly.
 std::error_code ReplaceFile(const QString& path, const QByteArray& contents,
                             FileAccess access = FileAccess::Usual);
 
@@ -56,3 +117,6 @@ std::optional<QString> PreferencesFolder();
 std::optional<QString> ApplicationSupportFolder();
 
 } // namespace corvane
+
+template <>
+struct std::is_error_code_enum<corvane::WriteRefusal> : std::true_type {};

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDialog>
-#include <QDirIterator>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -110,9 +109,10 @@ std::optional<QString> FindPage(const QString& book, const std::function<bool(co
 {
     if (!gBooks.contains(book))
         return std::nullopt;
-    for (QDirIterator pages(gBooks[book], {"*.htm", "*.html"}, QDir::Files, QDirIterator::Subdirectories);
-         pages.hasNext();) {
-        if (const QString file = pages.next(); matches(file))
+    for (const QString& file : FilesBelow(gBooks[book])) {
+        const bool page =
+            file.endsWith(".htm", Qt::CaseInsensitive) || file.endsWith(".html", Qt::CaseInsensitive);
+        if (page && matches(file))
             return file;
     }
     return std::nullopt;
@@ -124,7 +124,7 @@ OSStatus RegisterHelpBook(const Bundle& bundle)
 {
     const auto name = bundle.info()["CFBundleHelpBookName"].string();
     const auto folder = bundle.info()["CFBundleHelpBookFolder"].string();
-    if (!name || !folder || !QFileInfo(bundle.resourcePath(*folder)).isDir())
+    if (!name || !folder || KindOfFile(bundle.resourcePath(*folder)) != FileKind::Folder)
         return kFileNotFoundErr;
     gBooks.insert(*name, bundle.resourcePath(*folder));
     return noErr;

@@ -2,10 +2,6 @@
 
 #include "platform/text.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
-
 #include <dlfcn.h>
 
 namespace corvane {
@@ -19,11 +15,14 @@ Renderer* LoadRenderer()
 {
     Dl_info self{};
     dladdr(reinterpret_cast<void*>(&LoadRenderer), &self);
-    QLibrary module(
-        QFileInfo(QFile::decodeName(self.dli_fname)).absoluteDir().filePath("corvane-pdf-renderer.so"));
-    auto* renderer = reinterpret_cast<Renderer*>(module.resolve("CorvaneRenderFirstPDFPage"));
+    // As the system names it: the toolkit's libraries would take the path for UTF-8.
+    QByteArray module = self.dli_fname ? self.dli_fname : "";
+    module = (module.contains('/') ? module.left(module.lastIndexOf('/')) : ".") + "/corvane-pdf-renderer.so";
+    void* library = dlopen(module, RTLD_LAZY | RTLD_LOCAL);
+    auto* renderer =
+        library ? reinterpret_cast<Renderer*>(dlsym(library, "CorvaneRenderFirstPDFPage")) : nullptr;
     if (!renderer)
-        Log(module.errorString() + '\n');
+        Log(QString::fromLocal8Bit(dlerror()) + '\n');
     return renderer;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/standard_dialogs.h"
 
 #include "platform/files.h"
+#include "platform/text.h"
 #include "platform/widgets/look.h"
 #include "platform/widgets/simple_widgets.h"
 
@@ -18,6 +19,8 @@
 #include <QTextBoundaryFinder>
 
 #include <sys/stat.h>
+
+#include <algorithm>
 
 namespace corvane {
 
@@ -159,12 +162,50 @@ QString PictureFilter()
     return "Pictures (" + patterns.join(' ') + ')';
 }
 
-QStringList RunChooser(QFileDialog& chooser)
-{
-    chooser.setOption(QFileDialog::DontUseNativeDialog);
-    chooser.setOption(QFileDialog::HideNameFilterDetails);
-    return RunOverFrontWindow(chooser) == QDialog::Accepted ? chooser.selectedFiles() : QStringList();
-}
+/// The toolkit looks for a chosen file under the name that it has decoded, and so finds none whose name is no
+/// UTF-8: it would not open such a file, and would not ask before it replaces one. This chooser takes each
+/// chosen path as the system has it.
+class FileChooser : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    QStringList run()
+    {
+        setOption(QFileDialog::DontUseNativeDialog);
+        setOption(QFileDialog::HideNameFilterDetails);
+        return RunOverFrontWindow(*this) == QDialog::Accepted ? chosen_ : QStringList();
+    }
+
+    void accept() override
+    {
+        const QStringList given = selectedFiles();
+        chosen_.clear();
+        for (const QString& path : given)
+            chosen_ += ChosenPath(path);
+        if (chosen_ == given || chosen_.isEmpty())
+            return QFileDialog::accept();
+        if (acceptMode() == AcceptSave) {
+            const QString existing = chosen_.first();
+            if (KindOfFile(existing) == FileKind::Folder)
+                return QFileDialog::accept();
+            if (KindOfFile(existing) != FileKind::Missing &&
+                RunAlert({.kind = AlertKind::Caution,
+                          .message = Format("“%@” already exists. Do you want to replace it?",
+                                            DisplayPath(existing.section('/', -1))),
+                          .defaultButton = "Replace",
+                          .alternateButton = "Cancel"}) != AlertAnswer::Default)
+                return;
+            return QDialog::accept();
+        }
+        if (std::ranges::all_of(chosen_,
+                                [](const QString& path) { return KindOfFile(path) == FileKind::Regular; }))
+            return QDialog::accept();
+        QFileDialog::accept();
+    }
+
+private:
+    QStringList chosen_;
+};
 
 } // namespace
 
@@ -191,17 +232,17 @@ void SettleToolkitSettings()
 QStringList ChooseFiles(const FileChoice& choice)
 {
     SettleToolkitSettings();
-    QFileDialog chooser(nullptr, choice.title, {}, choice.picturesOnly ? PictureFilter() : QString());
+    FileChooser chooser(nullptr, choice.title, {}, choice.picturesOnly ? PictureFilter() : QString());
     chooser.setFileMode(choice.allowSeveral ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-    return RunChooser(chooser);
+    return chooser.run();
 }
 
 std::optional<QString> ChooseFileToSave(const QString& title)
 {
     SettleToolkitSettings();
-    QFileDialog chooser(nullptr, title);
+    FileChooser chooser(nullptr, title);
     chooser.setAcceptMode(QFileDialog::AcceptSave);
-    const QStringList paths = RunChooser(chooser);
+    const QStringList paths = chooser.run();
     return paths.isEmpty() ? std::nullopt : std::optional(paths.first());
 }
 

@@ -1,10 +1,9 @@
 #include "platform/window.h"
 
+#include "platform/files.h"
 #include "platform/widgets/control_state.h"
 #include "platform/widgets/nib_loader.h"
 #include "platform/widgets/simple_widgets.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -91,7 +90,8 @@ NibWindow::NibWindow(const Bundle& bundle, const QString& nib, const QString& wi
     : Window(LoadForm(bundle, bundle.resourcePath(nib + ".nib/" + window + ".ui")))
 {
     if (!*this)
-        status_ = QFileInfo(bundle.resourcePath(nib + ".nib")).isDir() ? kWindowNotFoundErr : kNibNotFoundErr;
+        status_ = KindOfFile(bundle.resourcePath(nib + ".nib")) == FileKind::Folder ? kWindowNotFoundErr
+                                                                                    : kNibNotFoundErr;
 }
 
 } // namespace corvane

@@ -64,7 +64,8 @@ OSStatus VORNExportToFileAtPath(const QString& path, QString& reason)
     }
     // For its owner only, as the print-settings ticket is: it carries the accounting user and account codes.
     if (const std::error_code error = ReplaceFile(path, document, FileAccess::OwnerOnly)) {
-        reason = QString::fromLocal8Bit(error.message());
+        reason = error == WriteRefusal::ForeignLink ? GetPDEBundle().localized("VORNForeignLink"_key)
+                                                    : QString::fromLocal8Bit(error.message());
         return kInputOutputErr;
     }
     return noErr;
@@ -79,7 +80,8 @@ OSStatus RunModalVORNExportDialog()
     QString reason;
     const OSStatus status = VORNExportToFileAtPath(*path, reason);
     if (status != noErr) {
-        RunAlert({AlertKind::Stop, bundle.format("VORNExportFailed"_key, QFileInfo(*path).fileName()), reason,
+        RunAlert({AlertKind::Stop,
+                  bundle.format("VORNExportFailed"_key, DisplayPath(QFileInfo(*path).fileName())), reason,
                   bundle.localized("OK"_key)});
     }
     return status;

@@ -90,7 +90,8 @@ OSStatus VORNImportFiles(const QStringList& paths)
     QStringList failures;
     for (const QString& path : paths) {
         if (QString reason; VORNImportFileAtPath(path, items, reason) != noErr)
-            failures += bundle.format("VORNImportFailure"_key, QFileInfo(path).fileName(), reason);
+            failures +=
+                bundle.format("VORNImportFailure"_key, DisplayPath(QFileInfo(path).fileName()), reason);
     }
     const OSStatus status = VORNImportMergeIntoJobTicket(GetCurrentPrintSession(), items);
     if (!failures.isEmpty()) {

@@ -6,6 +6,7 @@
 #include "common/preferences.h"
 #include "common/watermark_store.h"
 #include "drive/screen.h"
+#include "platform/files.h"
 #include "support/plugin_fixture.h"
 
 #include <QDir>
@@ -154,6 +155,20 @@ TEST_F(WatermarkEditorTest, APictureTakesThePlaceOfATextUnderItsFileName)
     watermark = saved("logo.png");
     EXPECT_EQ(watermark.filePath, home.path("logo.png"));
     EXPECT_TRUE(edit("expect KPDE 6005 checked\nexpect KPDE 6006 is logo.png\nexpect KPDE 6013 is 50%"));
+}
+
+TEST_F(WatermarkEditorTest, APictureWhoseNameTheWatermarkFileCannotKeepIsRefused)
+{
+    ASSERT_FALSE(ReplaceFile(PathFromBytes(PathBytes(home.path()) + "/logo\xff.png"), "not a picture"));
+    ASSERT_TRUE(edit(QString(R"(
+        click KPDE 6005
+        click KPDE 6007
+        file '$HOME/logo%1.png'
+        expect alert 'logo\xff.png”, has bytes that the watermark file cannot keep'
+        ok
+        expect KPDE 6006 is ""
+        cancel)")
+                         .arg(QChar(0xFFFD))));
 }
 
 TEST_F(WatermarkEditorTest, ThePreviewReadsEachPictureOnce)

@@ -50,8 +50,8 @@ int Drive(QStringList arguments)
 
     const QTemporaryDir scratch;
     const QString home = QDir(TakeOption(arguments, "--home", scratch.path())).absolutePath();
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + "/config"));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home + "/data"));
+    qputenv("XDG_CONFIG_HOME", PathBytes(home + "/config"));
+    qputenv("XDG_DATA_HOME", PathBytes(home + "/data"));
     Stage stage{.variables = {{"BUILD", BuildFolderOfProgram()},
                               {"HERE", QFileInfo(file).absolutePath()},
                               {"HOME", home}}};
@@ -66,8 +66,10 @@ int Drive(QStringList arguments)
     DialogOptions options = ParseDialogOptions(arguments, BuildFolderOfProgram());
     // An unreadable file is to be reported here, not from inside the event loop.
     CreatePrintSession(options);
-    for (const QFileInfo& bundle : QDir(options.plugIns).entryInfoList({"*.plugin"}))
-        stage.bundles.push_back(Bundle::open(bundle.filePath()));
+    for (const QString& name : FolderEntries(options.plugIns)) {
+        if (name.endsWith(".plugin"))
+            stage.bundles.push_back(Bundle::open(options.plugIns + '/' + name));
+    }
 
     bool printed = false;
     stage.show = [&] {
@@ -93,7 +95,10 @@ int main(int argc, char** argv)
 {
     constexpr int kCannotStart = 2;
     try {
-        return Drive(QStringList(argv + 1, argv + argc));
+        QStringList arguments;
+        for (char** argument = argv + 1; argument < argv + argc; ++argument)
+            arguments += PathFromBytes(*argument);
+        return Drive(arguments);
     } catch (const StartupError& error) {
         Log(Format("drive: %@\n", error.message));
     } catch (const StepError& error) {

@@ -7,12 +7,29 @@
 #include <QDeadlineTimer>
 #include <QDir>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 
 namespace corvane {
 namespace {
 
 using std::filesystem::perms;
+
+/// The command as bash runs it, each word by its bytes: the toolkit would pass on each byte of a path that
+/// is no UTF-8 as U+FFFD.
+QStringList ByBytes(const QStringList& command)
+{
+    QString line = "exec";
+    for (const QString& word : command) {
+        line += " $'";
+        for (const char byte : PathBytes(word))
+            line += QString::asprintf("\\x%02x", static_cast<unsigned char>(byte));
+        line += '\'';
+    }
+    return {"bash", "-c", line};
+}
 
 class PrintDialogTest : public PlugInTest {
 protected:
@@ -24,7 +41,8 @@ protected:
             return RunTool("env", display.envArguments(QStringList{"xdotool"} + words)).output.trimmed();
         };
         QProcess dialog;
-        dialog.start("env", display.envArguments(QStringList{program, "--output", output} + options));
+        dialog.start("env",
+                     display.envArguments(ByBytes(QStringList{program, "--output", output} + options)));
         // However slow the machine: a key that comes before the window has the focus is simply repeated.
         const QDeadlineTimer patience(std::chrono::minutes(3));
         while (dialog.state() != QProcess::NotRunning && !dialog.waitForFinished(200) &&
@@ -37,6 +55,12 @@ protected:
             dialog.state() == QProcess::NotRunning && dialog.exitStatus() == QProcess::NormalExit;
         return {ended ? dialog.exitCode() : -1, dialog.readAllStandardOutput(),
                 dialog.readAllStandardError()};
+    }
+
+    /// A path in the home folder, as the system has it.
+    QString inHome(const QByteArray& name) const
+    {
+        return PathFromBytes(PathBytes(home.path()) + '/' + name);
     }
 
     const QString program = BuildPath("bin/print-dialog");
@@ -77,7 +101,7 @@ TEST_F(PrintDialogTest, EscapeCancelsAndWritesNothing)
 
 TEST_F(PrintDialogTest, WhatKeepsItFromStartingIsSaidInOneLine)
 {
-    const std::pair<QStringList, QByteArray> cases[] = {
+    std::vector<std::pair<QStringList, QByteArray>> cases = {
         {{"--colour"}, "unknown option --colour"},
         {{"--ppd"}, "--ppd needs a value"},
         {{"--paper", "napkin"}, "unknown paper napkin"},
@@ -91,11 +115,19 @@ TEST_F(PrintDialogTest, WhatKeepsItFromStartingIsSaidInOneLine)
         {{"--output", home.path("out")}, "cannot write a ticket"},
         {{"--output", "/dev/null"}, "cannot write a ticket"},
         {{"--output", ""}, "cannot write a ticket"},
+        {{"--settings", inHome("none\xff.plist")}, R"(none\\xff.plist: No such file)"},
+        {{"--ppd", inHome("none\xff\n.ppd")}, R"(none\\xff\\x0a.ppd: No such file)"},
+        {{PathFromBytes("--\xff")}, R"(unknown option --\\xff)"},
         {{}, "cannot open a display"},
     };
-    const QStringList withoutDisplay{"-uDISPLAY", "-uWAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb", program};
+    if (const QString planted = home.path("shared/ticket.plist"); PlantForeignLink(earlierTicket, planted)) {
+        cases.push_back({{"--output", planted},
+                         "cannot write a ticket to " + planted.toUtf8() +
+                             ": It is a link that another user has put in a shared folder"});
+    }
+    const QStringList withoutDisplay{"-uDISPLAY", "-uWAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb"};
     for (const auto& [options, reason] : cases) {
-        const ToolResult result = RunTool("env", withoutDisplay + options);
+        const ToolResult result = RunTool("env", withoutDisplay + ByBytes(QStringList{program} + options));
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_THAT(result.errors.toStdString(),
                     testing::MatchesRegex("print-dialog: [^\n]*" + reason.toStdString() + "[^\n]*\n"));
@@ -123,21 +155,69 @@ TEST_F(PrintDialogTest, ASettingsFileOrPPDThatIsNoRegularFileOfASaneSizeIsSaidIn
     }
 }
 
+TEST_F(PrintDialogTest, TakesEveryPathAsItsBytes)
+{
+    const QString settings = inHome("in\xff.plist"), ppd = inHome("printer\xff.ppd"),
+                  ticket = inHome("out\xfe/ticket\xff.plist");
+    ASSERT_FALSE(ReplaceFile(settings, PropertyListXML(Dictionary{{"Foreign", 7}})));
+    ASSERT_FALSE(
+        ReplaceFile(ppd, ReadFile(SourcePath("printers/corvane-cl-m40.ppd"), read_limits::kPPD).value()));
+    ASSERT_TRUE(MakeFolders(inHome("out\xfe")));
+    const QString plugIns = inHome("plug-ins\xff");
+    ASSERT_EQ(symlink(PathBytes(BuildPath("plugins")), PathBytes(plugIns)), 0);
+    qputenv("XDG_CONFIG_HOME", PathBytes(inHome("config\xff")));
+    qputenv("XDG_DATA_HOME", PathBytes(inHome("data\xff")));
+
+    const ToolResult result = answerOnADisplay(
+        "Return", {"--settings", settings, "--ppd", ppd, "--output", ticket, "--plugins", plugIns});
+    ASSERT_EQ(result.exitCode, 0) << result.errors.data();
+    EXPECT_EQ(result.output,
+              "The job's ticket is in " + PathBytes(home.path()) + R"(/out\xfe/ticket\xff.plist)" + '\n');
+    EXPECT_EQ(FolderEntries(inHome("out\xfe")), QStringList{ticket.section('/', -1)});
+    const Dictionary printed = ReadPropertyList(ticket, read_limits::kSettings).dictionary().value();
+    EXPECT_EQ(printed["Foreign"], 7);
+    // Written by Panteo, from the plug-in folder of that name.
+    EXPECT_EQ(printed["com.corvane.print.VORNOptions"], (Dictionary{{"VORNOptionAll", true}}));
+    // The preferences are where the environment says, not in a folder of the toolkit's decoding.
+    EXPECT_EQ(FolderEntries(inHome("data\xff/Corvane")),
+              QStringList{"com.corvane.printing.watermarks.plist"});
+    EXPECT_EQ(FolderEntries(home.path()).filter(QChar(0xFFFD)), QStringList());
+}
+
 TEST_F(PrintDialogTest, StaysOpenWhenTheTicketCannotBeWritten)
 {
-    hooks["remove"] = [&] { QDir(home.path("out")).removeRecursively(); };
-    hooks["restore"] = [&] { QDir().mkpath(home.path("out")); };
-    auto outcome = PrintDialog::Outcome::Cancelled;
-    EXPECT_TRUE(play(R"(
-        call remove
-        ok
-        expect alert "ticket.plist cannot be written: No such file or directory."
-        ok
-        call restore
-        ok
-        expect file $HOME/out/ticket.plist shows VORNOptionAll)",
-                     [&] { outcome = PrintDialog(session, BuildPath("plugins"), output).run(); }));
-    EXPECT_EQ(outcome, PrintDialog::Outcome::Printed);
+    struct Case {
+        QString output;
+        QString reason;
+        std::function<void()> spoil, mend;
+    };
+    std::vector<Case> cases{{output, "No such file or directory",
+                             [&] { QDir(home.path("out")).removeRecursively(); },
+                             [&] { QDir().mkpath(home.path("out")); }}};
+    // A link that another user plants while the dialog is open.
+    const QString target = home.write("mine/ticket.plist", "old"), planted = home.path("shared/ticket.plist");
+    if (PlantForeignLink(target, planted)) {
+        QFile::remove(planted);
+        cases.push_back({planted, "It is a link that another user has put in a shared folder",
+                         [&] { PlantForeignLink(target, planted); }, [&] { QFile::remove(planted); }});
+    }
+    for (const Case& test : cases) {
+        hooks["spoil"] = test.spoil;
+        hooks["mend"] = test.mend;
+        auto outcome = PrintDialog::Outcome::Cancelled;
+        EXPECT_TRUE(play(Format(R"(
+            call spoil
+            ok
+            expect alert "ticket.plist cannot be written: %@."
+            ok
+            call mend
+            ok
+            expect file '%@' shows VORNOptionAll)",
+                                test.reason, test.output),
+                         [&] { outcome = PrintDialog(session, BuildPath("plugins"), test.output).run(); }));
+        EXPECT_EQ(outcome, PrintDialog::Outcome::Printed);
+    }
+    EXPECT_EQ(ReadFile(target, read_limits::kSettings), "old");
 }
 
 TEST_F(PrintDialogTest, SkipsABundleThatDoesNotLoad)

@@ -5,8 +5,12 @@
 
 #include <QSettings>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <climits>
+#include <csignal>
 #include <filesystem>
 
 namespace corvane {
@@ -77,6 +81,232 @@ TEST(ReplaceFile, LeavesAPipeOrDeviceInPlace)
     ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
     EXPECT_TRUE(ReplaceFile(home.path("pipe"), "contents"));
     EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+}
+
+/// A name of the home folder as the system has it, bytes that need not be UTF-8 included.
+QString InHome(const TemporaryHome& home, const QByteArray& name)
+{
+    return PathFromBytes(PathBytes(home.path()) + '/' + name);
+}
+
+TEST(PathBytes, GivesBackEveryByteAndReadsUTF8AsTheToolkitDoes)
+{
+    const QByteArray names[] = {
+        "plain.plist",
+        "Men\xc3\xbc",
+        "\xf0\x9f\x96\xa8 printer",
+        "ticket\xff.plist",
+        "\x80",
+        // Too long for its character, a surrogate, beyond U+10FFFF, cut short, and cut short before a letter.
+        "\xc0\x80",
+        "\xed\xb2\x80",
+        "\xf4\x90\x80\x80",
+        "end\xe2\x82",
+        "\xe2\x82"
+        "A",
+        "\xef\xbf\xbd",
+    };
+    for (const QByteArray& name : names) {
+        EXPECT_EQ(PathBytes(PathFromBytes(name)), name) << name.toHex().data();
+        if (QUtf8StringView(name).isValidUtf8())
+            EXPECT_EQ(PathFromBytes(name), QString::fromUtf8(name)) << name.toHex().data();
+        else
+            EXPECT_NE(PathFromBytes(name), QString::fromUtf8(name)) << name.toHex().data();
+    }
+    // Every pair of bytes after a letter, and every lead byte of a longer sequence with each kind of
+    // follower.
+    for (int first = 0; first < 256; ++first) {
+        for (int second = 1; second < 256; ++second) {
+            for (const char third : {'\0', 'A', '\x80', '\xbf', '\xc0'}) {
+                QByteArray name = QByteArray("a") + char(first) + char(second);
+                if (first >= 0xE0)
+                    name += QByteArray(3, third).left(first >= 0xF0 ? 2 : 1);
+                if (name.contains('\0'))
+                    continue;
+                ASSERT_EQ(PathBytes(PathFromBytes(name)), name) << name.toHex().data();
+                if (QUtf8StringView(name).isValidUtf8()) {
+                    ASSERT_EQ(PathFromBytes(name), QString::fromUtf8(name)) << name.toHex().data();
+                }
+            }
+        }
+    }
+    // A text that no path gave is written as the toolkit writes it.
+    for (const QString& text : {QString("Men\u00fc"), QString(QChar(0xD800)) + 'x', QString(QChar(0xDC41))})
+        EXPECT_EQ(PathBytes(text), text.toUtf8());
+}
+
+TEST(DisplayPath, ShowsWhatIsNoUTF8AndControlCharactersEscaped)
+{
+    const std::pair<QByteArray, QString> cases[] = {
+        {"ticket\xff.plist", R"(ticket\xff.plist)"},
+        {"Men\xc3\xbc \xf0\x9f\x96\xa8.plist", "Men\u00fc \U0001F5A8.plist"},
+        {"two\nlines\x7f", R"(two\x0alines\x7f)"},
+        {"\xc0\x80", R"(\xc0\x80)"},
+    };
+    for (const auto& [name, shown] : cases)
+        EXPECT_EQ(DisplayPath(PathFromBytes(name)), shown);
+}
+
+TEST(ReplaceFile, WritesANameThatIsNoUTF8AsItsBytes)
+{
+    const TemporaryHome home;
+    const QString folder = InHome(home, "folder\xfe"), file = InHome(home, "folder\xfe/ticket\xff.plist");
+    ASSERT_TRUE(MakeFolders(folder));
+    EXPECT_EQ(KindOfFile(folder), FileKind::Folder);
+    EXPECT_FALSE(ReplaceFile(file, "first"));
+    EXPECT_FALSE(ReplaceFile(file, "second"));
+    EXPECT_EQ(ReadFile(file, 100), "second");
+    // As long a name as the system takes.
+    const QString longest = folder + '/' + QString(NAME_MAX, 'n');
+    EXPECT_FALSE(ReplaceFile(longest, "first"));
+    EXPECT_FALSE(ReplaceFile(longest, "second"));
+    EXPECT_EQ(ReadFile(longest, 100), "second");
+    EXPECT_EQ(FolderEntries(folder),
+              (QStringList{QString(NAME_MAX, 'n'), PathFromBytes("ticket\xff.plist")}));
+    EXPECT_EQ(FolderEntries(home.path()), QStringList{PathFromBytes("folder\xfe")});
+}
+
+TEST(ReplaceFile, KeepsThePermissionsOfTheOldFileOrGivesOnlyItsOwnerAny)
+{
+    const TemporaryHome home;
+    const QString kept = home.write("kept", "old"), owned = home.write("owned", "old");
+    chmod(QFile::encodeName(kept), 0640);
+    chmod(QFile::encodeName(owned), 0644);
+    EXPECT_FALSE(ReplaceFile(kept, "new"));
+    EXPECT_FALSE(ReplaceFile(owned, "new", FileAccess::OwnerOnly));
+    EXPECT_FALSE(ReplaceFile(home.path("fresh"), "new", FileAccess::OwnerOnly));
+    const auto permissions = [&](const char* name) {
+        return std::filesystem::status(home.path(name).toStdString()).permissions();
+    };
+    using std::filesystem::perms;
+    EXPECT_EQ(permissions("kept"), perms::owner_read | perms::owner_write | perms::group_read);
+    EXPECT_EQ(permissions("owned"), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(permissions("fresh"), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(ReadFile(kept, 100), "new");
+}
+
+TEST(ReplaceFile, LeavesTheOldContentsWholeAndNoTraceAfterAFailedWrite)
+{
+    const TemporaryHome home;
+    const QString file = home.write("file", "old");
+    // The disk takes no more than 4 bytes of a file.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = usual;
+    small.rlim_cur = 4;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const std::error_code error = ReplaceFile(file, "longer than four bytes");
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, signal);
+
+    EXPECT_EQ(error, std::errc::file_too_large);
+    EXPECT_EQ(ReadFile(file, 100), "old");
+    EXPECT_EQ(FolderEntries(home.path()), QStringList{"file"});
+}
+
+TEST(MayFollowLink, OnlyTheUsersOrTheFolderOwnersLinkInAFolderThatEveryoneMayWriteAndOnlyOwnersClear)
+{
+    constexpr uid_t kUser = 1000, kOther = 1001, kRoot = 0;
+    struct Case {
+        LinkPlace place;
+        bool followed;
+    } const cases[] = {
+        {{kOther, kRoot, 01777}, false}, // another user's link in /tmp
+        {{kUser, kRoot, 01777}, true},   // the user's own
+        {{kRoot, kRoot, 01777}, true},   // the folder's owner's
+        {{kOther, kOther, 01777}, true}, // in a shared folder of the link's owner
+        {{kOther, kRoot, 01773}, false}, // whoever else may write there
+        {{kOther, kRoot, 00777}, true},  // anyone could have replaced the file itself
+        {{kOther, kRoot, 01775}, true},  // only the owner and the group may write there
+        {{kOther, kUser, 00755}, true},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(MayFollowLink(test.place, kUser), test.followed) << std::oct << test.place.folderMode;
+}
+
+TEST(ReplaceFile, FollowsALinkInASharedFolderOnlyWhenTheUserOrTheFolderOwnerOwnsIt)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can give a link to another user";
+    constexpr uid_t kOther = 4242;
+    const TemporaryHome home;
+    const QString target = home.write("mine/target", "old");
+    const auto link = [&](const QString& name, uid_t owner) {
+        const QString path = home.path(name);
+        MakeFolders(QFileInfo(path).path());
+        EXPECT_EQ(symlink(QFile::encodeName(target), QFile::encodeName(path)), 0);
+        EXPECT_EQ(lchown(QFile::encodeName(path), owner, -1), 0);
+        return path;
+    };
+    ASSERT_TRUE(MakeFolders(home.path("shared")) && MakeFolders(home.path("others")));
+    chmod(QFile::encodeName(home.path("shared")), 01777);
+    chmod(QFile::encodeName(home.path("others")), 01777);
+    ASSERT_EQ(chown(QFile::encodeName(home.path("others")), kOther, -1), 0);
+
+    const QString planted = link("shared/planted", kOther);
+    // A link of the user's own that leads on to the planted one.
+    ASSERT_EQ(symlink(QFile::encodeName(planted), QFile::encodeName(home.path("mine/onward"))), 0);
+    for (const QString& refused : {planted, home.path("mine/onward")}) {
+        QString resolved;
+        EXPECT_EQ(FileToReplace(refused, resolved), WriteRefusal::ForeignLink);
+        EXPECT_EQ(ReplaceFile(refused, "new"), WriteRefusal::ForeignLink);
+        EXPECT_EQ(ReadFile(target, 100), "old");
+        EXPECT_TRUE(std::filesystem::is_symlink(planted.toStdString()));
+    }
+
+    int written = 0;
+    for (const QString& followed :
+         {link("shared/own", geteuid()), link("others/theirs", kOther), link("private/theirs", kOther)}) {
+        QString resolved;
+        EXPECT_FALSE(FileToReplace(followed, resolved));
+        EXPECT_EQ(resolved, target);
+        const QByteArray contents = "new " + QByteArray::number(++written);
+        EXPECT_FALSE(ReplaceFile(followed, contents)) << followed.toStdString();
+        EXPECT_EQ(ReadFile(target, 100), contents);
+        EXPECT_TRUE(std::filesystem::is_symlink(followed.toStdString()));
+    }
+}
+
+TEST(ChosenPath, FindsTheFileThatTheChooserHasDecodedAsTheToolkitDoes)
+{
+    const TemporaryHome home;
+    for (const QByteArray name : {"d\xff/a\xff.xml", "d\xff/b\xfe.xml", "d\xff/b\xfd.xml", "plain/c.xml"})
+        ASSERT_FALSE(
+            ReplaceFile((MakeFolders(QFileInfo(InHome(home, name)).path()), InHome(home, name)), "x"));
+    const QString lossy = home.path(QString("d%1/").arg(QChar(0xFFFD)));
+    const std::pair<QString, QString> cases[] = {
+        {lossy + QString("a%1.xml").arg(QChar(0xFFFD)), InHome(home, "d\xff/a\xff.xml")},
+        // Not one file but two decode alike.
+        {lossy + QString("b%1.xml").arg(QChar(0xFFFD)),
+         InHome(home, "d\xff/") + QString("b%1.xml").arg(QChar(0xFFFD))},
+        // A new name to save in such a folder.
+        {lossy + "new.xml", InHome(home, "d\xff/new.xml")},
+        {home.path("plain/c.xml"), home.path("plain/c.xml")},
+        {home.path("plain/new.xml"), home.path("plain/new.xml")},
+    };
+    for (const auto& [chosen, found] : cases)
+        EXPECT_EQ(DisplayPath(ChosenPath(chosen)), DisplayPath(found));
+}
+
+TEST(PreferencesFolder, IsTheFolderThatTheEnvironmentNamesByItsBytes)
+{
+    const TemporaryHome home;
+    qputenv("XDG_CONFIG_HOME", PathBytes(home.path()) + "/config\xff");
+    qputenv("XDG_DATA_HOME", PathBytes(home.path()) + "/data\xff");
+    EXPECT_EQ(PreferencesFolder(), InHome(home, "config\xff"));
+    EXPECT_EQ(ApplicationSupportFolder(), InHome(home, "data\xff"));
+    EXPECT_EQ(FolderEntries(home.path()), (QStringList{InHome(home, "config\xff").section('/', -1),
+                                                       InHome(home, "data\xff").section('/', -1)}));
+
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DATA_HOME");
+    const QByteArray usualHome = qgetenv("HOME");
+    qputenv("HOME", PathBytes(home.path()) + "/home\xff/");
+    EXPECT_EQ(PreferencesFolder(), InHome(home, "home\xff/.config"));
+    EXPECT_EQ(ApplicationSupportFolder(), InHome(home, "home\xff/.local/share"));
+    qputenv("HOME", usualHome);
+    EXPECT_EQ(KindOfFile(InHome(home, "home\xff/.local/share")), FileKind::Folder);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 namespace corvane {
 
 namespace {
@@ -41,15 +43,30 @@ QByteArray SamplePPDWithoutCustomSizes()
 
 TemporaryHome::TemporaryHome()
 {
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(path("config")));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(path("data")));
+    qputenv("XDG_CONFIG_HOME", PathBytes(path("config")));
+    qputenv("XDG_DATA_HOME", PathBytes(path("data")));
+}
+
+TemporaryHome::~TemporaryHome()
+{
+    folder_.setAutoRemove(false);
+    std::error_code ignored;
+    std::filesystem::remove_all(PathBytes(folder_.path()).toStdString(), ignored);
 }
 
 QString TemporaryHome::write(const QString& name, const QByteArray& contents) const
 {
-    QDir().mkpath(QFileInfo(path(name)).path());
+    MakeFolders(QFileInfo(path(name)).path());
     EXPECT_FALSE(ReplaceFile(path(name), contents));
     return path(name);
+}
+
+bool PlantForeignLink(const QString& target, const QString& path)
+{
+    constexpr uid_t kAnotherUser = 4242;
+    const QString folder = QFileInfo(path).path();
+    return geteuid() == 0 && MakeFolders(folder) && chmod(PathBytes(folder), 01777) == 0 &&
+           symlink(PathBytes(target), PathBytes(path)) == 0 && lchown(PathBytes(path), kAnotherUser, -1) == 0;
 }
 
 UnreadableFile::UnreadableFile(Kind kind, const QString& path, std::int64_t limitBytes) : kind_(kind)

@@ -43,6 +43,10 @@ QByteArray SamplePPDWithoutCustomSizes();
 class TemporaryHome {
 public:
     TemporaryHome();
+    TemporaryHome(const TemporaryHome&) = delete;
+    TemporaryHome& operator=(const TemporaryHome&) = delete;
+    /// Removes the folder by the bytes of its names: the toolkit would find no name that is no UTF-8.
+    ~TemporaryHome();
 
     QString path(const QString& name = {}) const { return folder_.filePath(name); }
     /// Returns the file's path.
@@ -86,6 +90,10 @@ decltype(auto) Patiently(const UnreadableFile& file, Action action)
     } clock{file};
     return action();
 }
+
+/// Puts a link to `target` at `path` as another user would: into a folder that everyone may write to and only
+/// owners may clear, which it makes so. Only root can give a link to another user; false for anyone else.
+bool PlantForeignLink(const QString& target, const QString& path);
 
 struct ToolResult {
     /// -1 when the program could not be started or did not end by itself.

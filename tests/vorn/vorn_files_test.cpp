@@ -119,6 +119,45 @@ TEST_F(VornFiles, NamesTheFileThatCouldNotBeExported)
     EXPECT_EQ(status, kNoContextErr);
 }
 
+TEST_F(VornFiles, ExportsAndImportsThroughTheChooserFilesWhoseNamesAreNoUTF8)
+{
+    // As the chooser shows the folder "jobs\xff": the toolkit decodes each byte that is no UTF-8 as U+FFFD.
+    const QString shown = home.path(QString("jobs%1/").arg(QChar(0xFFFD)));
+    const QString folder = PathFromBytes(PathBytes(home.path()) + "/jobs\xff");
+    ASSERT_TRUE(MakeFolders(folder));
+    shell.edits = {{keys::FinishingDuplex, 3}};
+    ASSERT_TRUE(playExport("file '" + shown + "job.xml'"));
+    EXPECT_EQ(status, noErr);
+    EXPECT_EQ(FolderEntries(folder), QStringList{"job.xml"});
+
+    const QString odd = PathFromBytes(PathBytes(folder) + "/job\xfe.xml");
+    ASSERT_FALSE(ReplaceFile(odd, ReadFile(folder + "/job.xml", read_limits::kJobTicket).value()));
+    const QString chosen = QString("file '%1job%2.xml'\n").arg(shown, QChar(0xFFFD));
+    ASSERT_TRUE(playImport(chosen));
+    EXPECT_EQ(shell.reloaded.value()[keys::FinishingDuplex], 3);
+
+    // The chooser asks before it replaces such a file, as it does for any other.
+    shell.edits = {{keys::FinishingDuplex, 1}};
+    ASSERT_TRUE(playExport(chosen + R"(expect alert '“job\xfe.xml” already exists.')"
+                                    "\ncancel"));
+    EXPECT_THAT(ReadFile(odd, read_limits::kJobTicket).value_or("").toStdString(),
+                HasSubstr("two-sided-short-edge"));
+    ASSERT_TRUE(playExport(chosen + "press Replace"));
+    EXPECT_EQ(status, noErr);
+    EXPECT_THAT(ReadFile(odd, read_limits::kJobTicket).value_or("").toStdString(), HasSubstr(">one-sided<"));
+}
+
+TEST_F(VornFiles, ExportsThroughNoLinkThatAnotherUserHasPlantedInASharedFolder)
+{
+    const QString target = home.write("mine/job.xml", "old"), planted = home.path("shared/job.xml");
+    if (!PlantForeignLink(target, planted))
+        GTEST_SKIP() << "only root can give a link to another user";
+    QString reason;
+    EXPECT_EQ(VORNExportToFileAtPath(planted, reason), kInputOutputErr);
+    EXPECT_EQ(reason, GetPDEBundle().localized("VORNForeignLink"_key));
+    EXPECT_EQ(saved("mine/job.xml"), "old");
+}
+
 TEST_F(VornFiles, ImportsTheSoundFilesInTheirOrderAndNamesTheOthers)
 {
     home.write("1.xml", Document("full_job.xml"));
