@@ -27,7 +27,8 @@ public:
     ~DispatchDepth()
     {
         if (--gDispatchDepth == 0 && action_ && (!gModalWindow || gModalWindow.isVisible())) {
-            for (const auto function : gAfterEachAction)
+            // A copy, because a function may run a window whose actions add another.
+            for (const auto function : std::vector(gAfterEachAction))
                 function();
         }
     }
