@@ -347,7 +347,7 @@ void BookletWatermarkPanel::deleteWatermark()
     if (!removeWatermarkData(kWatermarkFile, context_.watermarkName)) {
         RunAlert({.kind = AlertKind::Stop,
                   .message = bundle_.localized("Watermark Not Deleted Header"_key),
-                  .explanation = bundle_.localized("Watermark File Message"_key),
+                  .explanation = WatermarkFileProblem(bundle_),
                   .defaultButton = bundle_.localized("OK Command"_key)});
         return;
     }

@@ -262,7 +262,9 @@ bool WatermarkEditor::store()
     if (result != StoreResult::Stored) {
         RunAlert({.kind = AlertKind::Stop,
                   .message = bundle.localized("Watermark Not Saved Header"_key),
-                  .explanation = bundle.format(ExplanationOf(result), record_.name()),
+                  .explanation = result == StoreResult::NotWritten
+                                     ? WatermarkFileProblem(bundle)
+                                     : bundle.format(ExplanationOf(result), record_.name()),
                   .defaultButton = bundle.localized("OK Command"_key)});
     }
     return result == StoreResult::Stored;

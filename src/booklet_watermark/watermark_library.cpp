@@ -1,6 +1,7 @@
 #include "booklet_watermark/watermark_library.h"
 
 #include "booklet_watermark/font_subset.h"
+#include "common/preferences.h"
 #include "common/watermark_store.h"
 #include "platform/menu.h"
 
@@ -86,6 +87,13 @@ int IndexOfWatermark(const QStringList& names, const QString& name)
             return index;
     }
     return -1;
+}
+
+QString WatermarkFileProblem(const Bundle& bundle)
+{
+    const QList<UnkeptWrite> writes = TakeUnkeptWrites(kWatermarksKept);
+    return writes.isEmpty() ? bundle.localized("Watermark File Message"_key)
+                            : bundle.format("Watermark File Reason"_key, writes.first().reason);
 }
 
 StoreResult StoreWatermark(const Bundle& bundle, const WatermarkData& watermark, const QString& replacedName)

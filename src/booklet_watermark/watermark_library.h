@@ -21,6 +21,10 @@ int IndexOfWatermark(const QStringList& names, const QString& name);
 
 enum class StoreResult { Stored, Empty, NameTaken, NameReserved, NotWritten };
 
+/// Why the watermark file has not been written, in the words of an alert's explanation. It takes what
+/// TakeUnkeptWrites holds of the watermarks, which so need no alert of their own.
+QString WatermarkFileProblem(const Bundle& bundle);
+
 /// Saves a watermark in the place of the one named `replacedName`, or at the end of the list when that is
 /// empty. It overwrites nothing else.
 StoreResult StoreWatermark(const Bundle& bundle, const WatermarkData& watermark, const QString& replacedName);

@@ -1,5 +1,7 @@
 #include "common/panel.h"
 
+#include "common/preferences.h"
+
 namespace corvane::entry_points {
 
 OSStatus Prolog(std::unique_ptr<Panel> panel, void** context, PanelDescription* description)
@@ -50,8 +52,15 @@ OSStatus Close(void* context)
 OSStatus Terminate(void* context, OSStatus status)
 {
     CorvanePDETerminate();
+    // A panel may keep what the user typed when it ends, after the user's last action; the shell ends with
+    // its panels.
+    static int ending = 0;
+    ++ending;
     const std::unique_ptr<Panel> panel(static_cast<Panel*>(context));
-    return panel ? panel->Terminate(status) : kNoContextErr;
+    const OSStatus terminated = panel ? panel->Terminate(status) : kNoContextErr;
+    if (--ending == 0)
+        TellUnkeptWrites();
+    return terminated;
 }
 
 } // namespace corvane::entry_points

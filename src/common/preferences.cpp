@@ -1,13 +1,17 @@
 #include "common/preferences.h"
 
+#include "common/pde.h"
+#include "platform/events.h"
 #include "platform/files.h"
 #include "platform/property_list.h"
+#include "platform/standard_dialogs.h"
 #include "platform/text.h"
 
 #include <QDir>
 #include <QHash>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -41,6 +45,96 @@ std::optional<Dictionary> ReadDictionary(const QString& path, std::int64_t limit
     return known.contents.dictionary();
 }
 
+/// What tells one state of a file on disk from another: a file written anew gets another inode, and one
+/// changed in place another size or time.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const FileStamp& other) const
+    {
+        const auto same = [](const timespec& one, const timespec& two) {
+            return one.tv_sec == two.tv_sec && one.tv_nsec == two.tv_nsec;
+        };
+        return device == other.device && inode == other.inode && size == other.size &&
+               same(modified, other.modified) && same(changed, other.changed);
+    }
+};
+
+std::optional<FileStamp> StampOf(const QString& path)
+{
+    struct stat status {};
+    if (stat(PathBytes(path), &status) != 0)
+        return std::nullopt;
+    return FileStamp{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+}
+
+/// A file's clock ticks coarsely, so a file changed in place within a second of being read may still have
+/// the stamp that was read; such a stamp is not trusted.
+bool IsSettled(const FileStamp& stamp)
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return stamp.changed.tv_sec < now.tv_sec - 1;
+}
+
+struct ParsedFile {
+    FileStamp stamp;
+    Value contents;
+};
+
+/// The files of the "Corvane" folder as last read or written, known by their stamp. The watermark file holds
+/// font programs and may be tens of megabytes, which take seconds to parse, so it is parsed again only when
+/// it has changed on disk; the text is not kept.
+QHash<QString, ParsedFile> gParsedFiles;
+
+/// `parseError` is set when the file has been parsed afresh and is no property list.
+Value ReadSupportFile(const QString& path, QString* parseError = nullptr)
+{
+    const auto stamp = StampOf(path);
+    if (const auto known = gParsedFiles.constFind(path); known != gParsedFiles.cend()) {
+        if (stamp && known->stamp == *stamp)
+            return known->contents;
+        gParsedFiles.erase(known);
+    }
+    const auto xml = ReadFile(path, read_limits::kSupport);
+    if (!xml)
+        return {};
+    Value contents = ParsePropertyList(*xml, parseError);
+    if (stamp && IsSettled(*stamp))
+        gParsedFiles.insert(path, {*stamp, contents});
+    return contents;
+}
+
+struct Unkept {
+    StringKey kept;
+    std::error_code error;
+    std::int64_t limitBytes;
+};
+
+QList<Unkept> gUnkept;
+
+const std::error_category& PastReadLimitCategory()
+{
+    static const class : public std::error_category {
+        const char* name() const noexcept override { return "read limit"; }
+        std::string message(int /*value*/) const override { return "larger than the file may be read"; }
+    } category;
+    return category;
+}
+
+const std::error_code kPastReadLimit(EFBIG, PastReadLimitCategory());
+
+void RememberUnkept(StringKey kept, std::error_code error, std::int64_t limitBytes)
+{
+    CallAfterEachAction(TellUnkeptWrites);
+    if (std::ranges::find(gUnkept, kept, &Unkept::kept) == gUnkept.end())
+        gUnkept.append({kept, error, limitBytes});
+}
+
 /// Moves a damaged file aside under the first free name of NAME.damaged, NAME.damaged-2 and so on, so
 /// that a copy kept earlier is never written over.
 std::error_code KeepDamaged(const QString& path)
@@ -65,15 +159,19 @@ std::error_code KeepDamaged(const QString& path)
     return std::make_error_code(std::errc::file_exists);
 }
 
-std::error_code ReplacePropertyList(const QString& path, const Dictionary& contents, std::int64_t limitBytes)
+/// Refuses contents that would be larger than the file may be read, since the next reading would then lose
+/// all of it; the old file stays as it is.
+std::error_code ReplacePropertyList(const QString& path, const QByteArray& xml, std::int64_t limitBytes,
+                                    bool damaged)
 {
+    if (xml.size() > limitBytes)
+        return kPastReadLimit;
     // A damaged file has read as empty, so the new contents hold nothing of what might be rescued from it.
-    if (KindOfFile(path) == FileKind::Regular && !ReadDictionary(path, limitBytes)) {
+    if (damaged) {
         if (const std::error_code error = KeepDamaged(path))
             return error;
     }
-    const KnownFile& written = gKnownFiles[path] = {PropertyListXML(contents), contents};
-    return ReplaceFile(path, written.xml);
+    return ReplaceFile(path, xml);
 }
 
 } // namespace
@@ -90,21 +188,31 @@ std::optional<QString> CopyPreferenceFileURL(const QString& fileName)
 std::optional<Dictionary> CopyXMLData(const QString& fileName)
 {
     const auto path = CopyPreferenceFileURL(fileName);
-    const auto xml = path ? ReadFile(*path, read_limits::kSupport) : std::nullopt;
-    if (!xml)
+    if (!path)
         return std::nullopt;
     QString error;
-    const Value contents = ParsePropertyList(*xml, &error);
-    if (contents.isAbsent())
+    const Value contents = ReadSupportFile(*path, &error);
+    if (!error.isEmpty())
         Log("CopyXMLData()::CFPropertyListCreateFromXMLData() error: " + error + "\n");
     return contents.dictionary();
 }
 
-std::error_code WriteXMLData(const QString& fileName, const Dictionary& contents)
+std::error_code WriteXMLData(const QString& fileName, const Dictionary& contents, StringKey kept)
 {
     const auto path = CopyPreferenceFileURL(fileName);
-    return path ? ReplacePropertyList(*path, contents, read_limits::kSupport)
-                : std::make_error_code(std::errc::no_such_file_or_directory);
+    std::error_code error = std::make_error_code(std::errc::no_such_file_or_directory);
+    if (path) {
+        const bool damaged = KindOfFile(*path) == FileKind::Regular && !ReadSupportFile(*path).dictionary();
+        error = ReplacePropertyList(*path, PropertyListXML(contents), read_limits::kSupport, damaged);
+        // What was just written is known without reading it back. Our writers put a new file in place, which
+        // has another inode, so only a writer that changes the file in place within the same tick of its
+        // clock could go unseen.
+        if (const auto stamp = error ? std::nullopt : StampOf(*path))
+            gParsedFiles.insert(*path, {*stamp, contents});
+    }
+    if (error)
+        RememberUnkept(kept, error, read_limits::kSupport);
+    return error;
 }
 
 std::optional<Dictionary> CopyUserPreferences(const QString& fileName)
@@ -121,24 +229,67 @@ std::optional<Dictionary> CopyUserOrShippedPreferences(const QString& fileName)
     return preferences ? preferences : CopyXMLData(kShippedDefaultsFile);
 }
 
-bool WriteUserPreferences(const QString& fileName, const Dictionary& preferences)
+bool WriteUserPreferences(const QString& fileName, const Dictionary& preferences, StringKey kept)
 {
     const auto path = UserPreferencesPath(fileName);
-    if (!path)
+    if (!path) {
+        RememberUnkept(kept, std::make_error_code(std::errc::no_such_file_or_directory),
+                       read_limits::kSettings);
         return false;
-    const std::error_code error = ReplacePropertyList(*path, preferences, read_limits::kSettings);
-    if (error)
+    }
+    const bool damaged = KindOfFile(*path) == FileKind::Regular && !ReadDictionary(*path, read_limits::kSettings);
+    KnownFile written{PropertyListXML(preferences), preferences};
+    const std::error_code error = ReplacePropertyList(*path, written.xml, read_limits::kSettings, damaged);
+    if (error) {
         Log(Format("WriteUserPreferences() failed (%d)\n", error.value()));
+        RememberUnkept(kept, error, read_limits::kSettings);
+    } else {
+        gKnownFiles[*path] = std::move(written);
+    }
     return !error;
 }
 
-bool WriteUserPreference(const QString& fileName, const QString& key, const Value& value)
+bool WriteUserPreference(const QString& fileName, const QString& key, const Value& value, StringKey kept)
 {
     auto preferences = CopyUserPreferences(fileName);
-    if (!preferences)
+    if (!preferences) {
+        RememberUnkept(kept, std::make_error_code(std::errc::no_such_file_or_directory),
+                       read_limits::kSettings);
         return false;
+    }
     preferences->set(key, value);
-    return WriteUserPreferences(fileName, *preferences);
+    return WriteUserPreferences(fileName, *preferences, kept);
+}
+
+QList<UnkeptWrite> TakeUnkeptWrites(StringKey kept)
+{
+    const Bundle& bundle = GetPDEBundle();
+    QList<UnkeptWrite> writes;
+    gUnkept.removeIf([&](const Unkept& unkept) {
+        if (!kept.name.empty() && unkept.kept != kept)
+            return false;
+        writes.append({unkept.kept, unkept.error == kPastReadLimit
+                                        ? bundle.format("Larger Than Read Limit"_key,
+                                                        static_cast<int>(unkept.limitBytes / kMebibyte))
+                                        : QString::fromStdString(unkept.error.message())});
+        return true;
+    });
+    return writes;
+}
+
+void TellUnkeptWrites()
+{
+    const QList<UnkeptWrite> writes = TakeUnkeptWrites();
+    if (writes.isEmpty())
+        return;
+    const Bundle& bundle = GetPDEBundle();
+    QStringList lines;
+    for (const auto& [kept, reason] : writes)
+        lines.append(bundle.format("Not Kept Line"_key, bundle.localized(kept), reason));
+    lines.append(bundle.localized("Not Kept Advice"_key));
+    RunAlert({.message = bundle.localized("Not Kept Header"_key),
+              .explanation = lines.join('\n'),
+              .defaultButton = bundle.localized("OK Command"_key)});
 }
 
 QStringList CopyInputHistory(const QString& historyKey)

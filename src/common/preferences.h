@@ -2,6 +2,7 @@
 // another process has written is seen at once.
 #pragma once
 
+#include "platform/string_key.h"
 #include "platform/value.h"
 
 #include <system_error>
@@ -16,11 +17,12 @@ constexpr auto kInputHistoryFile = "com.corvane.print.inputhistory.plist";
 /// The path of a file in the "Corvane" folder of Application Support, which is made when it is missing.
 std::optional<QString> CopyPreferenceFileURL(const QString& fileName);
 
-/// The contents of a file in the "Corvane" folder; nothing when it cannot be read or parsed.
+/// The contents of a file in the "Corvane" folder; nothing when it cannot be read or parsed. A file is read
+/// and parsed again only when it has changed on disk since.
 std::optional<Dictionary> CopyXMLData(const QString& fileName);
 
 /// Replaces a file in the "Corvane" folder, with the care of WriteUserPreferences.
-std::error_code WriteXMLData(const QString& fileName, const Dictionary& contents);
+std::error_code WriteXMLData(const QString& fileName, const Dictionary& contents, StringKey kept);
 
 /// Nothing without a Preferences folder; an empty dictionary for a file that cannot be read or parsed.
 std::optional<Dictionary> CopyUserPreferences(const QString& fileName);
@@ -29,11 +31,29 @@ std::optional<Dictionary> CopyUserPreferences(const QString& fileName);
 std::optional<Dictionary> CopyUserOrShippedPreferences(const QString& fileName);
 
 /// Replaces the file in one step. An old file that cannot be parsed is first kept beside it as NAME.damaged,
-/// or NAME.damaged-2 and so on when an earlier copy has that name.
-bool WriteUserPreferences(const QString& fileName, const Dictionary& preferences);
+/// or NAME.damaged-2 and so on when an earlier copy has that name. Contents that would be larger than the
+/// file may be read are refused, and the old file stays. `kept` names to the user what a failed write has
+/// not kept, such as "the named papers".
+bool WriteUserPreferences(const QString& fileName, const Dictionary& preferences, StringKey kept);
 
 /// Rewrites the file with one key changed.
-bool WriteUserPreference(const QString& fileName, const QString& key, const Value& value);
+bool WriteUserPreference(const QString& fileName, const QString& key, const Value& value, StringKey kept);
+
+/// What a write that failed would have kept, and why it failed, in the user's words.
+struct UnkeptWrite {
+    StringKey kept;
+    QString reason;
+
+    bool operator==(const UnkeptWrite&) const = default;
+};
+
+/// The writes that have failed since the last call, each thing kept once, the first failure first; only those
+/// that would have kept `kept`, when it is given.
+QList<UnkeptWrite> TakeUnkeptWrites(StringKey kept = {});
+
+/// Tells the user in one alert over the front window what TakeUnkeptWrites gives, when it gives anything.
+/// Each write that fails has it called after the user's action, however many writes the action made.
+void TellUnkeptWrites();
 
 /// The entries of one history, newest first; none for an empty key.
 QStringList CopyInputHistory(const QString& historyKey);

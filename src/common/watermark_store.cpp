@@ -110,7 +110,7 @@ bool saveWatermarkData(const QString& fileName, const WatermarkData& watermark)
     if (watermark.name().isEmpty() || IsReserved(contents, watermark.name()))
         return false;
     contents.set(watermark.name(), EntryOf(watermark));
-    const std::error_code error = WriteXMLData(fileName, contents);
+    const std::error_code error = WriteXMLData(fileName, contents, kWatermarksKept);
     if (error)
         Log(Format("saveWatermarkData: Error %ld writing data to file\n", error.value()));
     return !error;
@@ -131,14 +131,14 @@ bool removeWatermarkData(const QString& fileName, const QString& name)
         contents->remove(name);
     if (auto names = (*contents)[kWatermarkListKey].array(); names && names->removeOne(Value(name)))
         contents->set(kWatermarkListKey, *names);
-    return !WriteXMLData(fileName, *contents);
+    return !WriteXMLData(fileName, *contents, kWatermarksKept);
 }
 
 bool saveWatermarkList(const QString& fileName, const QStringList& names)
 {
     Dictionary contents = ContentsOf(fileName);
     contents.set(kWatermarkListKey, ArrayOf(names));
-    return !WriteXMLData(fileName, contents);
+    return !WriteXMLData(fileName, contents, kWatermarksKept);
 }
 
 std::optional<QStringList> loadWatermarkList(const QString& fileName, const ListView& view)
@@ -160,7 +160,7 @@ bool storeFontData(const QString& fileName, const QString& key, const QByteArray
     if (!contents || key == kWatermarkListKey || (*contents)[key].dictionary())
         return false;
     contents->set(key, font);
-    return !WriteXMLData(fileName, *contents);
+    return !WriteXMLData(fileName, *contents, kWatermarksKept);
 }
 
 QByteArray loadFontData(const QString& fileName, const QString& key)

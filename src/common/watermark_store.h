@@ -3,12 +3,15 @@
 
 #include "common/watermark_data.h"
 #include "platform/list_view.h"
+#include "platform/string_key.h"
 
 namespace corvane {
 
 constexpr auto kWatermarkFile = "com.corvane.printing.watermarks.plist";
 /// The key of the list of names.
 constexpr auto kWatermarkListKey = "WatermarkListEntries";
+/// What a write of the file that failed names to the user.
+constexpr StringKey kWatermarksKept = "Kept Watermarks"_key;
 
 // The functions that change the file return whether they did.
 

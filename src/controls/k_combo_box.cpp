@@ -71,7 +71,7 @@ void KComboBox::saveHistory() const
     history.prepend(text);
     if (options_.historySize > 0)
         history = history.mid(0, options_.historySize);
-    WriteUserPreference(kInputHistoryFile, options_.historyKey, ArrayOf(history));
+    WriteUserPreference(kInputHistoryFile, options_.historyKey, ArrayOf(history), "Kept Typed Input"_key);
 }
 
 EventHandlers KComboBox::validateOnFocusLoss() const

@@ -34,7 +34,7 @@ bool StoreJobNotesPreferences(const JobNotesPreferencesOptions& preferences)
     Dictionary stored;
     for (const auto& option : kSwitches)
         stored.set(option.key, preferences.*option.field ? 1 : 0);
-    return WriteUserPreferences(kPreferencesFile, stored);
+    return WriteUserPreferences(kPreferencesFile, stored, "Kept Job Notes Preferences"_key);
 }
 
 DialogResult RunModalJobNotesPreferencesDialog(const Bundle& bundle, JobNotesPreferencesOptions& preferences)

@@ -95,7 +95,8 @@ void BackgroundFormsOptions::loadHistory()
 void BackgroundFormsOptions::saveHistory()
 {
     const auto save = [](const char* key, History& history) {
-        if (history.changed && WriteUserPreference(kHistoryFile, key, history.names))
+        if (history.changed &&
+            WriteUserPreference(kHistoryFile, key, history.names, "Kept Background Forms"_key))
             history.changed = false;
     };
     save(kExistingFormsKey, existingForms_);

@@ -104,7 +104,8 @@ void StockLibraryList::read()
 
 bool StockLibraryList::write()
 {
-    unwritten_ = !WriteUserPreference(kStockLibraryFile, library_keys::StockList, stored_);
+    unwritten_ =
+        !WriteUserPreference(kStockLibraryFile, library_keys::StockList, stored_, "Kept Named Papers"_key);
     return !unwritten_;
 }
 
@@ -260,7 +261,8 @@ void StockLibraryOrderList::read()
 
 bool StockLibraryOrderList::write()
 {
-    if (!WriteUserPreference(kStockLibraryFile, library_keys::StockMenuList, ArrayOf(orderList_)))
+    if (!WriteUserPreference(kStockLibraryFile, library_keys::StockMenuList, ArrayOf(orderList_),
+                             "Kept Recent Papers"_key))
         return false;
     stored_ = orderList_;
     return true;

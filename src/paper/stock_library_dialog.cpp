@@ -213,7 +213,7 @@ void StockLibraryDialog::storeViewState(DialogResult result) const
     browser_.storeColumnWidths(preferences);
     if (result == DialogResult::Ok)
         browser_.storeSelectedRow(preferences);
-    WriteUserPreferences(kStockLibraryFile, preferences);
+    WriteUserPreferences(kStockLibraryFile, preferences, "Kept Named Paper Layout"_key);
 }
 
 /// Makes the list current and lays the window out for it, with no rows yet.

@@ -108,7 +108,8 @@ DialogResult RunModalStockLibraryPrefsNameDialog(const Bundle& bundle)
     InitializeStockLibraryPrefs(dialog, ReadStockLibraryPrefs());
     const DialogResult result = dialog.run();
     if (result == DialogResult::Ok)
-        WriteUserPreference(kStockLibraryFile, library_keys::Preferences, PrefsShownIn(dialog).asStored());
+        WriteUserPreference(kStockLibraryFile, library_keys::Preferences, PrefsShownIn(dialog).asStored(),
+                            "Kept Named Paper Preferences"_key);
     return result;
 }
 

@@ -3,8 +3,57 @@
 #include "platform/widgets/control_state.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace corvane {
+
+namespace {
+
+/// How many events' handlers are running in the modal window in front.
+int gDispatchDepth = 0;
+Control gModalWindow;
+std::vector<void (*)()> gAfterEachAction;
+
+class DispatchDepth {
+public:
+    explicit DispatchDepth(EventKind kind) : action_(kind != EventKind::Draw && kind != EventKind::Resized)
+    {
+        ++gDispatchDepth;
+    }
+    DispatchDepth(const DispatchDepth&) = delete;
+    DispatchDepth& operator=(const DispatchDepth&) = delete;
+
+    ~DispatchDepth()
+    {
+        if (--gDispatchDepth == 0 && action_ && (!gModalWindow || gModalWindow.isVisible())) {
+            // A copy, because a function may run a window whose actions add another.
+            for (const auto function : std::vector(gAfterEachAction))
+                function();
+        }
+    }
+
+private:
+    bool action_;
+};
+
+} // namespace
+
+void CallAfterEachAction(void (*function)())
+{
+    if (std::ranges::find(gAfterEachAction, function) == gAfterEachAction.end())
+        gAfterEachAction.push_back(function);
+}
+
+ModalActions::ModalActions(const Control& window)
+    : outerDepth_(std::exchange(gDispatchDepth, 0)), outerWindow_(std::exchange(gModalWindow, window))
+{}
+
+ModalActions::~ModalActions()
+{
+    gDispatchDepth = outerDepth_;
+    gModalWindow = outerWindow_;
+}
 
 EventHandlers::EventHandlers(const Control& target, EventKind kind, Function function)
 {
@@ -23,6 +72,7 @@ EventHandlers& EventHandlers::operator+=(EventHandlers more)
 
 OSStatus detail::Dispatch(const Control& target, EventKind kind, void* event)
 {
+    const DispatchDepth depth(kind);
     for (Control stop = target; stop; stop = stop.parent()) {
         const ControlState* state = FindState(stop.widget());
         if (!state)

@@ -160,6 +160,26 @@ OSStatus Invoke(Handler& handler, Event& event)
 
 } // namespace detail
 
+/// Calls `function` each time an action of the user has been handled: when the handlers of an event have
+/// returned and no other event's handlers are still running in the window in front. So what the action left
+/// to say is said once, however many handlers it took. An action that closes the window in front goes on in
+/// the handler that opened it, or, for the outermost window, ends with the window. Paint and resize events
+/// are no action of their own.
+void CallAfterEachAction(void (*function)());
+
+/// While it lives, the modal window runs, whose events are actions of their own.
+class ModalActions {
+public:
+    explicit ModalActions(const Control& window);
+    ModalActions(const ModalActions&) = delete;
+    ModalActions& operator=(const ModalActions&) = delete;
+    ~ModalActions();
+
+private:
+    int outerDepth_;
+    Control outerWindow_;
+};
+
 /// Returns the status of the handler that took the event, else eventNotHandledErr.
 template <class Event>
 OSStatus Send(const Control& target, Event&& event)

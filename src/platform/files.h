@@ -52,8 +52,8 @@ constexpr std::int64_t kMebibyte = 1 << 20;
 namespace read_limits {
 /// A file in the Preferences folder, and a print-settings ticket.
 constexpr std::int64_t kSettings = 64 * kMebibyte;
-/// A file in the "Corvane" folder of Application Support. The watermark file keeps font programs, and is read
-/// again for each of them, so a larger one would keep the dialog busy for many seconds.
+/// A file in the "Corvane" folder of Application Support. The watermark file keeps font programs; it is
+/// parsed once, and a larger one would keep the dialog busy for seconds at start.
 constexpr std::int64_t kSupport = 64 * kMebibyte;
 /// A Vorn job ticket.
 constexpr std::int64_t kJobTicket = 32 * kMebibyte;

@@ -234,7 +234,8 @@ TEST_F(WatermarkEditorTest, AFileThatCannotBeWrittenIsReportedAndNothingTypedIsL
         type KPDE 6002 Proof
         call block
         ok
-        expect alert "Watermark File Message"
+        expect alert "Watermark Not Saved Header"
+        expect alert "The file that holds your watermarks cannot be written: "
         call unblock
         ok
         ok

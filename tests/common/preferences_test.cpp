@@ -1,5 +1,6 @@
 #include "common/preferences.h"
 
+#include "common/pde.h"
 #include "platform/files.h"
 #include "platform/property_list.h"
 #include "support/test_support.h"
@@ -14,6 +15,7 @@ namespace corvane {
 namespace {
 
 constexpr auto kFile = "settings.plist";
+constexpr StringKey kKept = "Kept Typed Input"_key;
 
 struct Folder {
     const char* path;
@@ -27,10 +29,10 @@ struct Folder {
 
 constexpr Folder kFolders[] = {
     {"config/", [] { return CopyUserPreferences(kFile).value(); },
-     [](const Dictionary& contents) { return WriteUserPreferences(kFile, contents); }, "",
+     [](const Dictionary& contents) { return WriteUserPreferences(kFile, contents, kKept); }, "",
      "WriteUserPreferences() failed (", read_limits::kSettings},
     {"data/Corvane/", [] { return CopyXMLData(kFile).value_or(Dictionary()); },
-     [](const Dictionary& contents) { return !WriteXMLData(kFile, contents); },
+     [](const Dictionary& contents) { return !WriteXMLData(kFile, contents, kKept); },
      "CopyXMLData()::CFPropertyListCreateFromXMLData() error: ", "", read_limits::kSupport},
 };
 
@@ -85,6 +87,51 @@ TEST(Preferences, AFullDiskLeavesTheOldFileWhole)
         EXPECT_EQ(folder.read(), old);
         EXPECT_EQ(QDir(home.path(folder.path)).entryList(QDir::Files | QDir::Hidden), QStringList{kFile});
     }
+}
+
+/// Contents whose property list is larger than `bytes`.
+Dictionary LargerThan(std::int64_t bytes)
+{
+    return {{"font", QByteArray(bytes / 4 * 3 + 1, 'x')}};
+}
+
+TEST(Preferences, NothingLargerThanItsReadLimitIsWrittenAndTheUserIsToldWhy)
+{
+    const TemporaryHome home;
+    gBundle = Bundle::open(BuildPath("plugins/Panteo.plugin"));
+    const Dictionary old{{"name", "old"}};
+    for (const Folder& folder : kFolders) {
+        ASSERT_TRUE(folder.write(old));
+        const QString path = home.path(folder.path + QString(kFile));
+        const auto before = ReadFile(path, folder.limitBytes);
+        EXPECT_FALSE(
+            Reported(folder.writeReport, [&] { return folder.write(LargerThan(folder.limitBytes)); }));
+        EXPECT_EQ(ReadFile(path, folder.limitBytes), before);
+        EXPECT_EQ(folder.read(), old);
+        EXPECT_EQ(TakeUnkeptWrites(), (QList<UnkeptWrite>{{kKept, "it would be larger than 64 MiB"}}));
+    }
+}
+
+TEST(Preferences, WhatFailedWritesDidNotKeepIsToldOnceForEachThing)
+{
+    const TemporaryHome home;
+    constexpr StringKey kOther = "Kept Watermarks"_key;
+    const QString tooLarge =
+        QString::fromStdString(std::make_error_code(std::errc::file_too_large).message());
+    {
+        const FullDisk full;
+        testing::internal::CaptureStderr();
+        for (const char* key : {"a", "b"})
+            EXPECT_FALSE(WriteUserPreference(kFile, key, QString(5000, 'x'), kKept));
+        EXPECT_NE(WriteXMLData(kFile, {{"c", QString(5000, 'x')}}, kOther), std::error_code());
+        EXPECT_FALSE(WriteUserPreferences(kFile, {{"d", QString(5000, 'x')}}, kKept));
+        testing::internal::GetCapturedStderr();
+    }
+    EXPECT_EQ(TakeUnkeptWrites(kOther), (QList<UnkeptWrite>{{kOther, tooLarge}}));
+    EXPECT_EQ(TakeUnkeptWrites(), (QList<UnkeptWrite>{{kKept, tooLarge}}));
+    EXPECT_EQ(TakeUnkeptWrites(), QList<UnkeptWrite>());
+    EXPECT_TRUE(WriteUserPreference(kFile, "e", 1, kKept));
+    EXPECT_EQ(TakeUnkeptWrites(), QList<UnkeptWrite>());
 }
 
 TEST(Preferences, ADamagedFileReadsAsEmptyAndIsKeptBesideTheNewOne)
@@ -152,8 +199,8 @@ TEST(Preferences, WritingOneKeyKeepsTheOthers)
 {
     const TemporaryHome home;
     EXPECT_EQ(CopyUserPreferences(kFile), Dictionary());
-    WriteUserPreference(kFile, "a", 1);
-    WriteUserPreference(kFile, "b", 2);
+    WriteUserPreference(kFile, "a", 1, kKept);
+    WriteUserPreference(kFile, "b", 2, kKept);
     EXPECT_EQ(CopyUserOrShippedPreferences(kFile), (Dictionary{{"a", 1}, {"b", 2}}));
 }
 
@@ -165,7 +212,10 @@ TEST(Preferences, TheShippedDefaultsStandInForAMissingFolder)
     home.write("data/Corvane/CorvaneFeatures.plist", PropertyListXML(shipped));
     EXPECT_EQ(CopyUserPreferences(kFile), std::nullopt);
     EXPECT_EQ(CopyUserOrShippedPreferences(kFile), shipped);
-    EXPECT_FALSE(WriteUserPreference(kFile, "name", "mine"));
+    EXPECT_FALSE(WriteUserPreference(kFile, "name", "mine", kKept));
+    const QString missing =
+        QString::fromStdString(std::make_error_code(std::errc::no_such_file_or_directory).message());
+    EXPECT_EQ(TakeUnkeptWrites(), (QList<UnkeptWrite>{{kKept, missing}}));
 }
 
 } // namespace

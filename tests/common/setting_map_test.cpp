@@ -65,7 +65,7 @@ TEST_F(SettingMapTest, RowsWhoseConditionFailsAreLeftOutButCounted)
 
 TEST_F(SettingMapTest, TheHistoryStandsAfterTheGivenItem)
 {
-    WriteUserPreference(kInputHistoryFile, "names", Array{"newest", 5, "oldest"});
+    WriteUserPreference(kInputHistoryFile, "names", Array{"newest", 5, "oldest"}, "Kept Typed Input"_key);
     EXPECT_EQ(PopulatePopupButtonFromMapAndHistory(bundle, popup, kRows, JobContext::Job, "names", 1, "Hist"),
               5);
     EXPECT_THAT(ItemsOf(popup.menu()),

@@ -4,6 +4,11 @@
 #include "common/sample_window.h"
 #include "common/user_input.h"
 #include "drive/screen.h"
+#include "platform/property_list.h"
+
+#include <sys/inotify.h>
+
+#include <thread>
 
 namespace corvane {
 namespace {
@@ -12,7 +17,7 @@ class WatermarkStoreTest : public SampleWindowTest {
 protected:
     static WatermarkData load(const Dictionary& entry)
     {
-        WriteXMLData(kWatermarkFile, {{"Stored", entry}});
+        WriteXMLData(kWatermarkFile, {{"Stored", entry}}, kWatermarksKept);
         return loadWatermarkData(kWatermarkFile, "Stored").value();
     }
 };
@@ -117,10 +122,66 @@ TEST_F(WatermarkStoreTest, RemovingTakesTheEntryAndTheFirstSuchName)
 
 TEST_F(WatermarkStoreTest, AListViewShowsTheNames)
 {
-    WriteXMLData(kWatermarkFile, {{kWatermarkListKey, Array{"Draft", 5, "Copy"}}});
+    WriteXMLData(kWatermarkFile, {{kWatermarkListKey, Array{"Draft", 5, "Copy"}}}, kWatermarksKept);
     loadWatermarkList(kWatermarkFile, list);
     EXPECT_THAT(list.rows(), testing::ElementsAre(0, 1));
     EXPECT_EQ(CellsOfRow(*WidgetOf(list), 1), QStringList{"Copy"});
+}
+
+/// Counts how often the watermark file is read: opened for reading and closed again. The opens and closes
+/// take turns, which the kernel never folds into one event as it does repeated ones.
+class ReadCounter {
+public:
+    explicit ReadCounter(const QString& folder)
+    {
+        inotify_add_watch(events_, qPrintable(folder), IN_OPEN | IN_CLOSE_NOWRITE);
+    }
+    ~ReadCounter() { close(events_); }
+
+    /// Since the last call.
+    int take() const
+    {
+        alignas(inotify_event) char events[1 << 16];
+        const ssize_t size = std::max<ssize_t>(read(events_, events, sizeof events), 0);
+        int reads = 0;
+        for (ssize_t at = 0; at < size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            reads +=
+                (event->mask & IN_CLOSE_NOWRITE) && event->len && qstrcmp(event->name, kWatermarkFile) == 0;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+        return reads;
+    }
+
+private:
+    int events_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+};
+
+TEST_F(WatermarkStoreTest, TheFileIsReadAgainOnlyWhenItHasChanged)
+{
+    const auto listed = [](const char* name) {
+        return PropertyListXML(Dictionary{{kWatermarkListKey, Array{name}}, {name, Dictionary()}});
+    };
+    const QString path = home.write("data/Corvane/" + QString(kWatermarkFile), listed("Draft"));
+    const ReadCounter reads(QFileInfo(path).path());
+    EXPECT_EQ(loadWatermarkList(kWatermarkFile), QStringList{"Draft"});
+    // Changed in place at once, to the same size: the file's clock may not have moved on.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.write(listed("Proof")) && file.flush());
+    EXPECT_EQ(loadWatermarkList(kWatermarkFile), QStringList{"Proof"});
+    EXPECT_EQ(reads.take(), 2);
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    for (int time = 0; time < 3; ++time) {
+        EXPECT_EQ(loadWatermarkList(kWatermarkFile), QStringList{"Proof"});
+        EXPECT_TRUE(loadWatermarkData(kWatermarkFile, "Proof"));
+    }
+    EXPECT_EQ(reads.take(), 1);
+
+    EXPECT_TRUE(saveWatermarkList(kWatermarkFile, {"Final"}));
+    EXPECT_EQ(loadWatermarkList(kWatermarkFile), QStringList{"Final"});
+    EXPECT_EQ(reads.take(), 0);
+    EXPECT_EQ(ReadFile(path, read_limits::kSupport), PropertyListXML(*CopyXMLData(kWatermarkFile)));
 }
 
 TEST_F(WatermarkStoreTest, AFailedWriteIsReported)

@@ -31,7 +31,8 @@ TEST_F(KComboBoxTest, FixedItemsStandForTheirValues)
 
 TEST_F(KComboBoxTest, OnlyANewTextJoinsTheHistoryAndTheOldestLeaves)
 {
-    WriteUserPreferences(kInputHistoryFile, {{"names", Array{"c", "b", "a"}}, {"others", Array{"x"}}});
+    WriteUserPreferences(kInputHistoryFile, {{"names", Array{"c", "b", "a"}}, {"others", Array{"x"}}},
+                         "Kept Typed Input"_key);
     const KComboBox box(comboBox, options);
     for (const char* text : {"", "One", "b", "d", "d"}) {
         TypeOver(comboBox, text);
@@ -43,7 +44,7 @@ TEST_F(KComboBoxTest, OnlyANewTextJoinsTheHistoryAndTheOldestLeaves)
 
 TEST_F(KComboBoxTest, EntriesThatBreakTheLimitsAreNotOfferedButKept)
 {
-    WriteUserPreference(kInputHistoryFile, "names", Array{"a", "aaaa", "ax", "ab"});
+    WriteUserPreference(kInputHistoryFile, "names", Array{"a", "aaaa", "ax", "ab"}, "Kept Typed Input"_key);
     options.historySize = 0;
     options.minimumLength = 2;
     options.maximumLength = 3;
@@ -59,7 +60,7 @@ TEST_F(KComboBoxTest, EntriesThatBreakTheLimitsAreNotOfferedButKept)
 TEST_F(KComboBoxTest, AHistoryOfTheWrongTypeCountsAsAbsent)
 {
     for (const Value& history : {Value("text"), Value(Array{1, Dictionary()})}) {
-        WriteUserPreference(kInputHistoryFile, "names", history);
+        WriteUserPreference(kInputHistoryFile, "names", history, "Kept Typed Input"_key);
         const KComboBox box(comboBox, options);
         EXPECT_EQ(comboBox.items().size(), std::size(kFixedItems));
         box.setValue("new");
@@ -70,7 +71,8 @@ TEST_F(KComboBoxTest, AHistoryOfTheWrongTypeCountsAsAbsent)
 
 TEST_F(KComboBoxTest, ANumberBoxKeepsItsNumberWithinTheLimits)
 {
-    WriteUserPreference(kInputHistoryFile, "names", Array{"9", "1,500", "2501", "many"});
+    WriteUserPreference(kInputHistoryFile, "names", Array{"9", "1,500", "2501", "many"},
+                        "Kept Typed Input"_key);
     options.kind = KComboBoxOptions::Kind::Number;
     options.minValue = 10;
     options.maxValue = 2500;

@@ -13,7 +13,7 @@ using ControlsOnScreenTest = PlugInTest;
 
 TEST_F(ControlsOnScreenTest, AllThreeWorkInAModalDialog)
 {
-    WriteUserPreference(kInputHistoryFile, "names", Array{"Earlier"});
+    WriteUserPreference(kInputHistoryFile, "names", Array{"Earlier"}, "Kept Typed Input"_key);
     ModalDialog dialog(SampleBundle(), "Sample", "Sample");
     const KComboBox box(dialog[{"Test", 2}], {.historyKey = "names"});
     SpinControl spin(dialog[{"Test", 5}], 0, 100);

@@ -51,7 +51,8 @@ TEST(BackgroundFormsOptions, KeepsItsHistoriesInTheirFile)
 {
     const TemporaryHome home;
     const QString file = "com.corvane.print.backgroundforms";
-    WriteUserPreferences(file, {{"ExistingFormsArray", Array{"Letterhead"}}, {"Other", 1}});
+    WriteUserPreferences(file, {{"ExistingFormsArray", Array{"Letterhead"}}, {"Other", 1}},
+                         "Kept Background Forms"_key);
     {
         BackgroundFormsOptions options;
         EXPECT_EQ(options.existingFormsArray(), Array{"Letterhead"});

@@ -21,7 +21,7 @@ class StockLibraryFile : public testing::Test {
 protected:
     StockLibraryFile()
     {
-        WriteUserPreferences(kStockLibraryFile, {});
+        WriteUserPreferences(kStockLibraryFile, {}, "Kept Named Papers"_key);
         inotify_add_watch(watch_, qPrintable(home_.path("config")), IN_MOVED_FROM | IN_MOVED_TO);
     }
     ~StockLibraryFile() override { close(watch_); }
@@ -81,7 +81,8 @@ TEST_F(StockLibraryFile, KeepsPapersAndWhateverElseItHolds)
     const Dictionary foreign{{"Stock", Dictionary{{"CustomName", "Old"}}}, {"Unknown", 1}};
     WriteUserPreferences(kStockLibraryFile,
                          {{library_keys::StockList, Dictionary{{"OLD", foreign}, {"JUNK", 3}}},
-                          {library_keys::SelectedRow, "OLD"}});
+                          {library_keys::SelectedRow, "OLD"}},
+                         "Kept Named Papers"_key);
     StockLibrary entry = Paper("Bond");
     entry.setName("Entry");
     const QString uuid = StockLibraryList().add(entry);

@@ -82,7 +82,8 @@ protected:
 
     static void prefer(const StockLibraryPrefs& prefs)
     {
-        WriteUserPreference(kStockLibraryFile, library_keys::Preferences, prefs.asStored());
+        WriteUserPreference(kStockLibraryFile, library_keys::Preferences, prefs.asStored(),
+                            "Kept Named Paper Preferences"_key);
     }
 
     static Value stored(const QString& key) { return CopyUserPreferences(kStockLibraryFile).value()[key]; }
@@ -253,7 +254,8 @@ TEST_F(NamedPapers, PreferencesChooseTheColumnsAndAreStoredOnOK)
 {
     Array before(11, true);
     before[3] = false;
-    WriteUserPreference(kStockLibraryFile, library_keys::Preferences, before);
+    WriteUserPreference(kStockLibraryFile, library_keys::Preferences, before,
+                        "Kept Named Paper Preferences"_key);
     hooks["unchanged"] = [&] {
         EXPECT_EQ(stored(library_keys::Preferences), before);
         EXPECT_FALSE(ShownList().columnWidth(paper_columns::Punched));

@@ -81,6 +81,24 @@ TEST_F(EventsTest, ACommandFollowsAHitThatNobodyTakes)
     EXPECT_EQ(seen, (QStringList{"hit", "OK", "taken"}));
 }
 
+TEST_F(EventsTest, WhatAnActionLeavesIsDoneOnceAfterAllTheEventsItSends)
+{
+    static int ended = 0;
+    CallAfterEachAction([] { ++ended; });
+    handlers += OnHit(label, [&] {
+        Send(firstPane, HitEvent{firstPane});
+        Send(window, CommandEvent{commands::OK});
+        seen += QString::number(ended);
+    });
+    hitLabel();
+    EXPECT_EQ(seen, QStringList{"0"});
+    EXPECT_EQ(ended, 1);
+    Send(window, ResizedEvent{1, 1});
+    EXPECT_EQ(ended, 1);
+    hitLabel();
+    EXPECT_EQ(ended, 2);
+}
+
 TEST_F(EventsTest, NothingThatCodeSetsSendsOne)
 {
     handlers += note(window, "hit");

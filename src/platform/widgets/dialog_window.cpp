@@ -115,7 +115,10 @@ int RunOverFrontWindow(QDialog& dialog)
         dialog.createWinId();
         dialog.windowHandle()->setTransientParent(front->windowHandle());
     }
-    const int result = dialog.exec();
+    const int result = [&] {
+        const ModalActions actions{Control(&dialog)};
+        return dialog.exec();
+    }();
     if (front)
         front->activateWindow();
     return result;
