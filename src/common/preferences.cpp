@@ -237,7 +237,8 @@ bool WriteUserPreferences(const QString& fileName, const Dictionary& preferences
                        read_limits::kSettings);
         return false;
     }
-    const bool damaged = KindOfFile(*path) == FileKind::Regular && !ReadDictionary(*path, read_limits::kSettings);
+    const bool damaged =
+        KindOfFile(*path) == FileKind::Regular && !ReadDictionary(*path, read_limits::kSettings);
     KnownFile written{PropertyListXML(preferences), preferences};
     const std::error_code error = ReplacePropertyList(*path, written.xml, read_limits::kSettings, damaged);
     if (error) {
