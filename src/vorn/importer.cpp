@@ -89,9 +89,9 @@ VORNImportFromMemory(const QByteArray& xml, const VORNImportProfile& profile, Di
     Dictionary items = std::move(imported).assembled();
     ComputeFinishingOptionKey(items);
     ChooseOwnBin(items, profile.outputBins);
-    // The Paper/Output panel follows the printing system's item, and would put its old value back.
-    if (const auto sides = NumberIfSet(items[keys::FinishingDuplex]))
-        items.set(keys::PMDuplexing, *sides);
+    // The Paper/Output panel follows the printing system's item, and would put its old value back. An earlier
+    // file's item goes with the printer default, so that a later file prints as it would alone.
+    items.set(keys::PMDuplexing, ValueIfSet(NumberIfSet(items[keys::FinishingDuplex])));
     return items;
 }
 

@@ -355,6 +355,22 @@ TEST_F(Importer, RefusesWhatIsNoJobTicket)
             << xml.left(60).toStdString();
 }
 
+TEST_F(Importer, ALaterFileThatIsSilentAboutSidesLeavesThemAsItWouldAlone)
+{
+    const QByteArray silent = Job(Keyword("output-bin", "top"));
+    const Dictionary twoSided = Import(Job(Keyword("sides", "two-sided-short-edge")));
+    EXPECT_EQ(twoSided[keys::FinishingDuplex], 3);
+    EXPECT_EQ(twoSided[keys::PMDuplexing], 3);
+
+    const Dictionary alone = Import(silent);
+    const Dictionary after =
+        std::get<Dictionary>(VORNImportFromMemory(silent, CurrentVORNImportProfile(), twoSided));
+    for (const Dictionary& items : {alone, after}) {
+        EXPECT_EQ(items[keys::FinishingDuplex], kUnset);
+        EXPECT_FALSE(items.contains(keys::PMDuplexing));
+    }
+}
+
 TEST_F(Importer, ReadsNothingThatADocumentRefersTo)
 {
     const QByteArray secret = home.write("secret.txt", "secret").toUtf8();
