@@ -2,6 +2,7 @@
 
 #include "common/keys.h"
 #include "model/ticket_fields.h"
+#include "platform/xml_scan.h"
 #include "vorn/import_features.h"
 
 #include <libxml/parser.h>
@@ -70,6 +71,9 @@ VORNImportProfile CurrentVORNImportProfile()
 std::variant<Dictionary, VORNImportError>
 VORNImportFromMemory(const QByteArray& xml, const VORNImportProfile& profile, Dictionary collected)
 {
+    // No job ticket has so many attributes, and the parser would spend time in the square of their number.
+    if (HasCrowdedElement(xml))
+        return VORNImportError::NotAJobTicket;
     const auto document = Parse(xml);
     if (!document)
         return VORNImportError::NotWellFormed;
