@@ -45,6 +45,7 @@ bool IsSpace(char c)
 /// What a tag or declaration holds outside its quoted values, from just after its '<'.
 struct Run {
     int equalSigns = 0;
+    int namespaceDeclarations = 0;
     /// Quoted values, and the words #IMPLIED, #REQUIRED and #FIXED.
     int defaults = 0;
     /// Just after its '>', or at the '<' that cut it short: no tag holds one, even in a value, so the next
@@ -67,6 +68,8 @@ Run ScanRun(std::string_view text, std::size_t at)
             ++run.defaults;
         } else if (c == '=') {
             ++run.equalSigns;
+        } else if (c == 'x' && text.substr(at).starts_with("xmlns")) {
+            ++run.namespaceDeclarations;
         } else if (c == '>') {
             ++at;
             break;
@@ -163,7 +166,8 @@ public:
                 ++at;
             } else if (!markup.empty() && IsNameStart(markup.front())) {
                 const Run run = ScanRun(text, at + 1);
-                if (run.equalSigns > most_)
+                namespaces_ += run.namespaceDeclarations;
+                if (run.equalSigns > most_ || namespaces_ > most_)
                     return true;
                 at = run.end;
             } else {
@@ -177,6 +181,8 @@ private:
     const int most_;
     /// Attributes that the document type declares so far, for all elements.
     int declared_ = 0;
+    /// So far, in all elements. The parser looks for a prefix among all the declarations around an element.
+    int namespaces_ = 0;
 };
 
 bool IsScannableEncoding(const QByteArray& name)

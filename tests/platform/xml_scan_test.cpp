@@ -21,6 +21,8 @@ TEST(XMLScan, CountsWhatAParserCouldTakeForTheAttributesOfOneElement)
         {"<a x='= = =' y=\"= =\">", false},
         {"<a x='>' y='' z=''>", true},
         {"<a xmlns:p='u' xmlns:q='v' p:r=''>", true},
+        {"<a xmlns='u'><b xmlns:p='v'/><c xmlns:q='w'/></a>", true},
+        {"<a xmlns='u'><b xmlns:p='v' p:x='xmlns'/></a>", false},
         // A tag cut short by another is no cover for that one.
         {"<a x='1 <b x='' y='' z=''>", true},
         {"<!DOCTYPE a SYSTEM '<!--'><a x='' y='' z=''/>", true},
