@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/text.h"
+#include "platform/xml_scan.h"
 
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
@@ -89,6 +90,11 @@ class Reader {
 public:
     Value read(const QByteArray& xml)
     {
+        // Before the parser, which would spend time in the square of their number on them.
+        if (HasCrowdedElement(xml)) {
+            error_ = "more attributes than a property list has";
+            return {};
+        }
         // In pieces, since libxml2 would copy a document that it is given whole.
         const xmlInputReadCallback readPiece = [](void* input, char* buffer, int size) {
             return static_cast<int>(static_cast<QBuffer*>(input)->read(buffer, size));

@@ -2,6 +2,7 @@
 
 #include "common/keys.h"
 #include "model/ticket_fields.h"
+#include "platform/xml_scan.h"
 #include "vorn/import_features.h"
 
 #include <libxml/parser.h>
@@ -70,6 +71,9 @@ VORNImportProfile CurrentVORNImportProfile()
 std::variant<Dictionary, VORNImportError>
 VORNImportFromMemory(const QByteArray& xml, const VORNImportProfile& profile, Dictionary collected)
 {
+    // No job ticket has so many attributes, and the parser would spend time in the square of their number.
+    if (HasCrowdedElement(xml))
+        return VORNImportError::NotAJobTicket;
     const auto document = Parse(xml);
     if (!document)
         return VORNImportError::NotWellFormed;
@@ -89,9 +93,9 @@ VORNImportFromMemory(const QByteArray& xml, const VORNImportProfile& profile, Di
     Dictionary items = std::move(imported).assembled();
     ComputeFinishingOptionKey(items);
     ChooseOwnBin(items, profile.outputBins);
-    // The Paper/Output panel follows the printing system's item, and would put its old value back.
-    if (const auto sides = NumberIfSet(items[keys::FinishingDuplex]))
-        items.set(keys::PMDuplexing, *sides);
+    // The Paper/Output panel follows the printing system's item, and would put its old value back. An earlier
+    // file's item goes with the printer default, so that a later file prints as it would alone.
+    items.set(keys::PMDuplexing, ValueIfSet(NumberIfSet(items[keys::FinishingDuplex])));
     return items;
 }
 

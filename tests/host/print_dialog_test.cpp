@@ -109,6 +109,8 @@ TEST_F(PrintDialogTest, WhatKeepsItFromStartingIsSaidInOneLine)
         {{"--ppd", earlierTicket}, "is not a PPD"},
         {{"--settings", home.path("none")}, "No such file"},
         {{"--settings", earlierTicket}, "cannot read the settings"},
+        {{"--settings", home.write("crowded", "<plist" + XMLAttributes(400'000) + "><dict/></plist>")},
+         "more attributes than a property list has"},
         {{"--settings", home.write("array", PropertyListXML(Array()))}, "not a dictionary"},
         {{"--plugins", home.path("none")}, "no plug-in folder"},
         {{"--output", home.path("none/ticket.plist")}, "cannot write a ticket"},

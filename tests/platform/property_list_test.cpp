@@ -1,4 +1,5 @@
 #include "platform/property_list.h"
+#include "platform/xml_scan.h"
 
 #include "support/test_support.h"
 
@@ -102,7 +103,13 @@ TEST_F(PlistlibTest, ReadsOurs)
 
 TEST_F(PlistlibTest, WritesWhatWeRead)
 {
-    EXPECT_EQ(ParsePropertyList(python("sys.stdout.buffer.write(plistlib.dumps(sample))").output), sample);
+    const QByteArray theirs = python("sys.stdout.buffer.write(plistlib.dumps(sample))").output;
+    EXPECT_EQ(ParsePropertyList(theirs), sample);
+    // Neither writer puts more than one attribute on an element.
+    for (const QByteArray& xml : {theirs, PropertyListXML(sample)}) {
+        EXPECT_TRUE(HasCrowdedElement(xml, 0));
+        EXPECT_FALSE(HasCrowdedElement(xml, 1));
+    }
 }
 
 TEST(PropertyList, KeepsCarriageReturnsAndDropsWhatXMLCannotCarry)
@@ -143,6 +150,8 @@ TEST(PropertyList, OneFaultSpoilsTheWholeListAndIsExplained)
         {"<string>\xC3\x28</string>", "line 1"},
         {"<true/></plist><plist>", "line 1"},
         {QByteArray("<array>").repeated(100'000), "nested too deeply"},
+        {"<array" + XMLAttributes(17) + "/>", "more attributes than a property list has"},
+        {"<array" + XMLAttributes(400'000) + "/>", "more attributes than a property list has"},
     };
     for (const auto& [content, reason] : cases) {
         QString error;

@@ -28,6 +28,14 @@ QString SourcePath(const QString& relativePath)
     return SOURCE_DIR "/" + relativePath;
 }
 
+QByteArray XMLAttributes(int count)
+{
+    QByteArray attributes;
+    for (int number = 0; number < count; ++number)
+        attributes += " a" + QByteArray::number(number) + "=''";
+    return attributes;
+}
+
 QByteArray SamplePPDWithoutCustomSizes()
 {
     QFile file(SourcePath("printers/corvane-cl-m40.ppd"));

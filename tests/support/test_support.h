@@ -39,6 +39,9 @@ QString SourcePath(const QString& relativePath);
 /// The sample printer's PPD without the lines that offer a custom page size, as many printers have it.
 QByteArray SamplePPDWithoutCustomSizes();
 
+/// `count` attributes of distinct names and empty values, each after a blank, for a start tag.
+QByteArray XMLAttributes(int count);
+
 /// An empty folder that stands in for the user's home, with the preferences in `config` and `data`.
 class TemporaryHome {
 public:

@@ -1,5 +1,6 @@
 #include "vorn_support.h"
 
+#include "platform/xml_scan.h"
 #include "support/plugin_fixture.h"
 #include "vorn/import_features.h"
 
@@ -348,11 +349,43 @@ TEST_F(Importer, RefusesWhatIsNoJobTicket)
         {Job(QByteArray("<a>").repeated(100'000) + QByteArray("</a>").repeated(100'000)),
          VORNImportError::NotWellFormed},
         {"<vorn/>", VORNImportError::NotAJobTicket},
+        {"<vorn" + XMLAttributes(400'000) + "><job-template-attributes/></vorn>",
+         VORNImportError::NotAJobTicket},
+        {"<!DOCTYPE vorn [<!ENTITY e '&#60;x" + XMLAttributes(100'000).replace('\'', '"') + "/>'>]>" +
+             Job("&e;"),
+         VORNImportError::NotAJobTicket},
         {"<other><job-template-attributes/></other>", VORNImportError::NotAJobTicket},
     };
     for (const auto& [xml, error] : cases)
         EXPECT_TRUE(VORNImportFromMemory(xml, {}) == (std::variant<Dictionary, VORNImportError>(error)))
             << xml.left(60).toStdString();
+}
+
+TEST_F(Importer, TakesOurOwnFilesWhichHaveAtMostThreeAttributesOnAnElement)
+{
+    for (const QByteArray& xml :
+         {Document("full_job.xml"), Document("held_pads.xml"), Document("empty_job.xml")}) {
+        EXPECT_TRUE(HasCrowdedElement(xml, 2));
+        EXPECT_FALSE(HasCrowdedElement(xml, 3));
+        EXPECT_TRUE(
+            std::holds_alternative<Dictionary>(VORNImportFromMemory(xml, CurrentVORNImportProfile())));
+    }
+}
+
+TEST_F(Importer, ALaterFileThatIsSilentAboutSidesLeavesThemAsItWouldAlone)
+{
+    const QByteArray silent = Job(Keyword("output-bin", "top"));
+    const Dictionary twoSided = Import(Job(Keyword("sides", "two-sided-short-edge")));
+    EXPECT_EQ(twoSided[keys::FinishingDuplex], 3);
+    EXPECT_EQ(twoSided[keys::PMDuplexing], 3);
+
+    const Dictionary alone = Import(silent);
+    const Dictionary after =
+        std::get<Dictionary>(VORNImportFromMemory(silent, CurrentVORNImportProfile(), twoSided));
+    for (const Dictionary& items : {alone, after}) {
+        EXPECT_EQ(items[keys::FinishingDuplex], kUnset);
+        EXPECT_FALSE(items.contains(keys::PMDuplexing));
+    }
 }
 
 TEST_F(Importer, ReadsNothingThatADocumentRefersTo)
