@@ -166,6 +166,45 @@ TEST_F(ListViewTest, KeysSelectAsOnEveryDesktopAndTellTheOwnerAsAClickDoes)
     EXPECT_TRUE(playOnWindow("call keys \n cancel"));
 }
 
+TEST_F(ListViewTest, AColumnThatFitsItsTextsGrowsToTheLongestInViewSoThatTheListScrollsToItsEnd)
+{
+    const QString longText = QString("Anti-aliasing: On; ").repeated(12) + "TRC: Warm";
+    Items rows;
+    for (ItemID item = 1; item <= 20; ++item) {
+        names[item] = item == 18 ? longText : Format("Row %d", item);
+        rows.push_back(item);
+    }
+    list.fitToLongestText("NaMe");
+    list.setRows(rows);
+    auto& widget = *As<ListWidget>(list);
+    QScrollBar& sideways = *widget.horizontalScrollBar();
+    const int textWidth = widget.fontMetrics().horizontalAdvance(longText);
+    std::vector<int> widths;
+    hooks["note"] = [&] { widths.push_back(widget.columnWidth(0)); };
+    hooks["right end"] = [&] {
+        sideways.setValue(sideways.maximum());
+        EXPECT_LE(widget.columnViewportPosition(0) + widget.columnWidth(0), widget.viewport()->width());
+    };
+    EXPECT_TRUE(playOnWindow(R"(
+        call note
+        row Test 14 "Row 1"
+        key End
+        call note
+        call "right end"
+        key Home
+        call note
+        ok)"));
+    ASSERT_EQ(widths.size(), 3U);
+    EXPECT_EQ(widths[0], 80);
+    EXPECT_GT(widths[1], textWidth);
+    EXPECT_EQ(widths[2], widths[1]);
+    EXPECT_EQ(list.columnWidth("NaMe"), 80);
+
+    // New rows start again from the column's width.
+    list.setRows({1, 2});
+    EXPECT_EQ(widget.columnWidth(0), 80);
+}
+
 TEST_F(ListViewTest, ColumnsComeAndGoAndKeepTheirWidthsWithinLimits)
 {
     list.select({20});

@@ -107,6 +107,7 @@ ListWidget::ListWidget(QWidget* parent) : QTableView(parent)
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &ListWidget::sortBy);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int position, int /*oldWidth*/, int width) { keepWidth(position, width); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ListWidget::fitToShownRows);
     connect(this, &QTableView::doubleClicked, this,
             [this] { Send(Control(this), DoubleClickEvent{Control(this)}); });
 }
@@ -134,6 +135,7 @@ void ListWidget::change(const std::function<void(ListModel&)>& edit)
     select(selected);
     horizontalScrollBar()->setValue(scrolled.x());
     verticalScrollBar()->setValue(scrolled.y());
+    fitToShownRows();
 }
 
 std::vector<ItemID> ListWidget::selection() const
@@ -270,10 +272,17 @@ QModelIndex ListWidget::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
 void ListWidget::showEvent(QShowEvent* event)
 {
     QTableView::showEvent(event);
+    fitToShownRows();
     if (const auto row = std::exchange(rowToReveal_, std::nullopt)) {
         doItemsLayout();
         reveal(*row);
     }
+}
+
+void ListWidget::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    fitToShownRows();
 }
 
 void ListWidget::sortBy(int position)
@@ -284,6 +293,31 @@ void ListWidget::sortBy(int position)
         list.sortColumn = column;
         list.sortOrder = reverse ? Qt::DescendingOrder : Qt::AscendingOrder;
     });
+}
+
+void ListWidget::fitToShownRows()
+{
+    const int first = rowAt(0);
+    if (first < 0 || !list_.source.cell)
+        return;
+    const int shownLast = rowAt(viewport()->height() - 1);
+    const int last = shownLast < 0 ? list_.rowCount() - 1 : shownLast;
+    // Only the texts are measured, as the cell draws them; asking the cell's painter would make each text
+    // several times over.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const QScopedValueRollback quiet(changingFromCode_, true);
+    for (int position = 0; position < list_.columnCount(); ++position) {
+        if (!list_.columns[position].fitsLongestText)
+            continue;
+        int longest = 0;
+        for (int row = first; row <= last; ++row) {
+            ListCell cell = list_.source.cell(list_.rows[row], list_.columns[position].id);
+            const int icon = cell.icon.isNull() ? 0 : iconSize().width() + margins;
+            longest = std::max(longest, icon + fontMetrics().horizontalAdvance(cell.text.replace('\n', ' ')));
+        }
+        if (longest + margins > columnWidth(position))
+            setColumnWidth(position, longest + margins);
+    }
 }
 
 void ListWidget::keepWidth(int position, int width)
