@@ -182,14 +182,15 @@ TEST_F(ListViewTest, AColumnThatFitsItsTextsGrowsToTheLongestInViewSoThatTheList
     std::vector<int> widths;
     hooks["note"] = [&] { widths.push_back(widget.columnWidth(0)); };
     hooks["right end"] = [&] {
-        sideways.setValue(sideways.maximum());
-        EXPECT_LE(widget.columnViewportPosition(0) + widget.columnWidth(0), widget.viewport()->width());
+        EXPECT_EQ(sideways.value(), sideways.maximum());
+        EXPECT_EQ(widget.columnViewportPosition(0) + widget.columnWidth(0), widget.viewport()->width());
     };
     EXPECT_TRUE(playOnWindow(R"(
         call note
         row Test 14 "Row 1"
         key End
-        call note
+        call note)" + QString("\nkey Right").repeated(100) +
+                             R"(
         call "right end"
         key Home
         call note

@@ -14,6 +14,8 @@
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
 
 namespace corvane {
 namespace {
@@ -120,10 +122,17 @@ TEST_F(SpecialPagesPanelTest, TheAttributesOfARangeCanBeReadToTheirEnd)
                               {"OutputColor", kOutputColorColor},
                               {"FullColorOptionsPage", Dictionary{{"FCLightness", 20}, {"FCTRC", "Warm"}}},
                               {"Stock", Dictionary{{"Size", 4}, {"Weight", 120}}}}}}});
-    const auto& widget = *As<ListWidget>(list());
+    auto& widget = *As<ListWidget>(list());
     const QString attributes = widget.list().data(widget.list().index(0, 2), Qt::DisplayRole).toString();
     EXPECT_TRUE(attributes.contains("TRC: Warm")) << attributes.toStdString();
     EXPECT_GT(widget.columnWidth(2), widget.fontMetrics().horizontalAdvance(attributes));
+
+    // The arrow key scrolls to the end of the text, and no further.
+    for (int press = 0; press < 200; ++press)
+        QTest::keyClick(&widget, Qt::Key_Right);
+    const QScrollBar& sideways = *widget.horizontalScrollBar();
+    EXPECT_EQ(sideways.value(), sideways.maximum());
+    EXPECT_EQ(widget.columnViewportPosition(2) + widget.columnWidth(2), widget.viewport()->width());
 }
 
 /// Every range has a paper and image settings of its own, so that each row has a long summary to make.

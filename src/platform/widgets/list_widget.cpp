@@ -298,26 +298,27 @@ void ListWidget::sortBy(int position)
 void ListWidget::fitToShownRows()
 {
     const int first = rowAt(0);
-    if (first < 0 || !list_.source.cell)
+    if (first < 0)
         return;
     const int shownLast = rowAt(viewport()->height() - 1);
     const int last = shownLast < 0 ? list_.rowCount() - 1 : shownLast;
-    // Only the texts are measured, as the cell draws them; asking the cell's painter would make each text
-    // several times over.
-    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
     const QScopedValueRollback quiet(changingFromCode_, true);
+    bool grown = false;
     for (int position = 0; position < list_.columnCount(); ++position) {
         if (!list_.columns[position].fitsLongestText)
             continue;
         int longest = 0;
-        for (int row = first; row <= last; ++row) {
-            ListCell cell = list_.source.cell(list_.rows[row], list_.columns[position].id);
-            const int icon = cell.icon.isNull() ? 0 : iconSize().width() + margins;
-            longest = std::max(longest, icon + fontMetrics().horizontalAdvance(cell.text.replace('\n', ' ')));
+        for (int row = first; row <= last; ++row)
+            longest = std::max(longest, sizeHintForIndex(list_.index(row, position)).width());
+        if (longest > columnWidth(position)) {
+            setColumnWidth(position, longest);
+            grown = true;
         }
-        if (longest + margins > columnWidth(position))
-            setColumnWidth(position, longest + margins);
     }
+    // The toolkit would set the scroll bars' range only once it is idle, and a key pressed before would stop
+    // short of the end.
+    if (grown)
+        updateGeometries();
 }
 
 void ListWidget::keepWidth(int position, int width)
