@@ -38,10 +38,11 @@ struct ListColumn {
 };
 
 /// The operations of a list view control. Its nib property `columns` lists the first columns as "NaMe 150".
-/// Any number of rows can be selected; a text too long for its cell is cut at the end. The keys are those of
-/// a desktop list: from no selection Down selects the first row; Up, Down, Home, End, Page Up and Page Down
-/// select the row they lead to, with Shift they extend the selection, with Ctrl they move only the focus, and
-/// Space adds or removes the row with the focus. A selection by key is told as one by the mouse.
+/// Any number of rows can be selected; a text too long for its cell is cut at the end, but in a column that
+/// fits its texts. The keys are those of a desktop list: from no selection Down selects the first row; Up,
+/// Down, Home, End, Page Up and Page Down select the row they lead to, with Shift they extend the selection,
+/// with Ctrl they move only the focus, and Space adds or removes the row with the focus. A selection by key
+/// is told as one by the mouse.
 class ListView : public Control {
 public:
     ListView() = default;
