@@ -31,7 +31,7 @@ Application::Application(Screen screen)
     QApplication::setDesktopSettingsAware(false);
     application_ = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(look::Style());
     QApplication::setPalette(look::Palette());
     QApplication::setFont(look::Font(look::kSystemFontPixels));
 }

@@ -118,6 +118,11 @@ void ListView::setColumnWidth(FourCC column, int width) const
     });
 }
 
+void ListView::fitToLongestText(FourCC column) const
+{
+    ChangeColumn(*this, column, [](ListColumn& changed) { changed.fitsLongestText = true; });
+}
+
 void ListView::autoSizeColumns() const
 {
     if (auto* table = As<ListWidget>(*this))

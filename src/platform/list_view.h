@@ -31,10 +31,18 @@ struct ListColumn {
     int minimumWidth = 20;
     int maximumWidth = 1000;
     bool centerTitle = false;
+    /// Shown at least as wide as the longest of its texts in view, beyond the limits, so that the list
+    /// scrolls to the end of each; it grows as the rows scroll by, and starts again from its width when they
+    /// change.
+    bool fitsLongestText = false;
 };
 
 /// The operations of a list view control. Its nib property `columns` lists the first columns as "NaMe 150".
-/// Any number of rows can be selected; a text too long for its cell is cut at the end.
+/// Any number of rows can be selected; a text too long for its cell is cut at the end, but in a column that
+/// fits its texts. The keys are those of a desktop list: from no selection Down selects the first row; Up,
+/// Down, Home, End, Page Up and Page Down select the row they lead to, with Shift they extend the selection,
+/// with Ctrl they move only the focus, and Space adds or removes the row with the focus. A selection by key
+/// is told as one by the mouse.
 class ListView : public Control {
 public:
     ListView() = default;
@@ -65,6 +73,8 @@ public:
     /// Nothing for a column that the list does not have.
     std::optional<int> columnWidth(FourCC column) const;
     void setColumnWidth(FourCC column, int width) const;
+    /// The column grows to its longest text in view; see ListColumn::fitsLongestText.
+    void fitToLongestText(FourCC column) const;
     /// Widens each column to its title and to the texts of the first rows.
     void autoSizeColumns() const;
     void sortAscending(FourCC column) const;

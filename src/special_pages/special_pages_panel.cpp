@@ -216,6 +216,8 @@ void SpecialPagesPanel::ConfigureSpecialPagesListAndInstallCallbacks()
     for (const Column& column : kColumns)
         list_.setColumnTitle(column.id, bundle_.localized(column.title));
     list_.setSource({.cell = std::bind_front(&SpecialPagesPanel::SpecialPagesListItemDataCallback, this)});
+    // Rather than cut a long text at its end, the column grows, so that the whole text can be scrolled to.
+    list_.fitToLongestText("ATTR");
     handlers_ += On<SelectionChangedEvent>(list_, [this] { UpdateSpecialPagesCommandButtons(); });
 }
 

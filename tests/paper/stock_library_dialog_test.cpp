@@ -12,6 +12,7 @@
 #include "test_printers.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
 
@@ -196,6 +197,31 @@ TEST_F(NamedPapers, ButtonsFollowTheSelectionAndItsMark)
     EXPECT_TRUE(play(scenario));
     // New, Copy, Edit, Delete, Use.
     EXPECT_THAT(enabled, ElementsAre("N", "NCEDU", "NCD", "NCD", "NCD", "NCDU", "ND"));
+}
+
+TEST_F(NamedPapers, TheKeysSelectAsAClickDoes)
+{
+    give({Paper("Only")});
+    // As when the user brings the window to the front with the focus in the list.
+    hooks["into the list"] = [] {
+        QWidget& list = VisibleControl(kList);
+        list.setFocus(Qt::TabFocusReason);
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(list.window());
+    };
+    EXPECT_TRUE(play(R"(
+        call "into the list"
+        expect KPDE 27110 disabled
+        key Down
+        expect KPDE 27110 enabled
+        expect KPDE 27106 is "1 Selected/1 Items"
+        key Space
+        expect KPDE 27110 disabled
+        expect KPDE 27106 is "0 Selected/1 Items"
+        key End
+        ok)"));
+    EXPECT_EQ(result, DialogResult::Ok);
+    EXPECT_EQ(stock.customName(), "Only");
 }
 
 TEST_F(NamedPapers, ADoubleClickUsesEvenAPaperThatMustBeMended)

@@ -94,6 +94,118 @@ TEST_F(ListViewTest, SelectingARowScrollsOnlyUpAndDownAndTheArrowsAcrossScrollSi
     EXPECT_EQ(scrolled[3], 0);
 }
 
+TEST_F(ListViewTest, KeysSelectAsOnEveryDesktopAndTellTheOwnerAsAClickDoes)
+{
+    Items twelve;
+    for (ItemID item = 1; item <= 12; ++item) {
+        names[item] = Format("Row %d", item);
+        twelve.push_back(item);
+    }
+    auto& widget = *As<ListWidget>(list);
+    std::vector<Items> told;
+    handlers += On<SelectionChangedEvent>(list, [&] { told.push_back(list.selection()); });
+
+    struct Case {
+        Items rows;
+        QString keys;
+        Items selected;
+    };
+    const auto check = [&](const Case& test) {
+        // A selection that the code has dropped leaves no row with the focus, nor does the window's coming to
+        // the front.
+        list.setRows(test.rows);
+        list.select({test.rows.back()});
+        list.select({});
+        widget.setFocus(Qt::TabFocusReason);
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(As(window));
+        ASSERT_TRUE(widget.hasFocus());
+        told.clear();
+        for (const QString& key : test.keys.split(' ', Qt::SkipEmptyParts)) {
+            const QKeyCombination combination = QKeySequence::fromString(key)[0];
+            QTest::keyClick(&widget, combination.key(), combination.keyboardModifiers());
+        }
+        EXPECT_EQ(list.selection(), test.selected) << test.keys.toStdString();
+        EXPECT_EQ(told.empty() ? Items{-1} : told.back(), test.selected) << test.keys.toStdString();
+    };
+    hooks["keys"] = [&] {
+        const int page = widget.viewport()->height() / widget.rowHeight(0);
+        ASSERT_GT(page, 1);
+        const Case cases[] = {
+            {twelve, "Down", {1}},
+            {twelve, "Up", {1}},
+            {twelve, "Home", {1}},
+            {twelve, "End", {12}},
+            {twelve, "PgDown", {1}},
+            {{7}, "Down", {7}},
+            {twelve, "Down Down Down Up", {2}},
+            {twelve, "End Up Home", {1}},
+            {twelve, "Down PgDown", {1 + page}},
+            {twelve, "Down PgDown PgUp", {1}},
+            {twelve, "End PgUp", {12 - page}},
+            {twelve, "Down Shift+Down Shift+Down", {1, 2, 3}},
+            {twelve, "End Shift+Home", twelve},
+            {twelve, "Down Shift+Down Down", {3}},
+            {twelve, "Down Ctrl+Down Ctrl+Down Space", {1, 3}},
+            {twelve, "Down Ctrl+Down Ctrl+Down Ctrl+Space Ctrl+Up Ctrl+Up Ctrl+Space", {3}},
+            {twelve, "Down Space", {}},
+            {twelve, "Down Space Space", {1}},
+            {twelve, "Down Space Home", {1}},
+            {twelve, "End Space Down", {12}},
+            {twelve, "Down Shift+End Down", {12}},
+        };
+        for (const Case& test : cases)
+            check(test);
+
+        list.setRows({});
+        told.clear();
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_End, Qt::Key_Space})
+            QTest::keyClick(&widget, key);
+        EXPECT_TRUE(told.empty());
+    };
+    EXPECT_TRUE(playOnWindow("call keys \n cancel"));
+}
+
+TEST_F(ListViewTest, AColumnThatFitsItsTextsGrowsToTheLongestInViewSoThatTheListScrollsToItsEnd)
+{
+    const QString longText = QString("Anti-aliasing: On; ").repeated(12) + "TRC: Warm";
+    Items rows;
+    for (ItemID item = 1; item <= 20; ++item) {
+        names[item] = item == 18 ? longText : Format("Row %d", item);
+        rows.push_back(item);
+    }
+    list.fitToLongestText("NaMe");
+    list.setRows(rows);
+    auto& widget = *As<ListWidget>(list);
+    QScrollBar& sideways = *widget.horizontalScrollBar();
+    const int textWidth = widget.fontMetrics().horizontalAdvance(longText);
+    std::vector<int> widths;
+    hooks["note"] = [&] { widths.push_back(widget.columnWidth(0)); };
+    hooks["right end"] = [&] {
+        EXPECT_EQ(sideways.value(), sideways.maximum());
+        EXPECT_EQ(widget.columnViewportPosition(0) + widget.columnWidth(0), widget.viewport()->width());
+    };
+    EXPECT_TRUE(playOnWindow(R"(
+        call note
+        row Test 14 "Row 1"
+        key End
+        call note)" + QString("\nkey Right").repeated(100) +
+                             R"(
+        call "right end"
+        key Home
+        call note
+        ok)"));
+    ASSERT_EQ(widths.size(), 3U);
+    EXPECT_EQ(widths[0], 80);
+    EXPECT_GT(widths[1], textWidth);
+    EXPECT_EQ(widths[2], widths[1]);
+    EXPECT_EQ(list.columnWidth("NaMe"), 80);
+
+    // New rows start again from the column's width.
+    list.setRows({1, 2});
+    EXPECT_EQ(widget.columnWidth(0), 80);
+}
+
 TEST_F(ListViewTest, ColumnsComeAndGoAndKeepTheirWidthsWithinLimits)
 {
     list.select({20});

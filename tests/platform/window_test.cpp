@@ -1,13 +1,18 @@
 #include "platform/window.h"
 
+#include "platform/list_view.h"
 #include "platform/sample_dialog.h"
 #include "platform/standard_dialogs.h"
 #include "platform/widgets/simple_widgets.h"
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QScreen>
 #include <QStyleOption>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
 
 namespace corvane {
 namespace {
@@ -40,6 +45,64 @@ TEST_F(WindowTest, TheFocusIsShownFromTheStart)
         EXPECT_TRUE(focused.state & QStyle::State_KeyboardFocusChange);
     };
     EXPECT_TRUE(playOnWindow("expect Test 1 focused \n call shown \n cancel"));
+}
+
+TEST_F(WindowTest, EveryControlThatTakesTheFocusShowsIt)
+{
+    control(11).setReadOnly(true);
+    control(11).setText("A summary");
+    // As wide and titled as the default button, so that only the focus and the default tell them apart.
+    control(13).setText(control(12).text());
+    add<QCheckBox>(20, 20, 90).setText("Check");
+    add<QToolButton>(21, 120, 30);
+    add<MenuButton>(22, 160, 28);
+    const Control radio = Control::createRadioButton(window, {210, 243, 80, 20});
+    radio.setText("Radio");
+    QWidget* tabs = As(control(7))->findChild<QTabBar*>();
+    ListView list(control(14));
+    list.setSource({.cell = [](ItemID, FourCC) { return ListCell{"Row"}; }});
+
+    const auto look = [&](QWidget& widget, bool focused) {
+        (&widget == As(control(1)) ? As(control(13)) : As(control(1)))->setFocus(Qt::TabFocusReason);
+        if (focused)
+            widget.setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(widget.hasFocus(), focused);
+        return widget.grab().toImage();
+    };
+    hooks["compare"] = [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(As(window)));
+        const std::pair<const char*, QWidget*> controls[] = {
+            {"field", As(control(1))},
+            {"combo box", As(control(2))},
+            {"pop-up", As(control(3))},
+            {"slider", As(control(6))},
+            {"tabs", tabs},
+            {"summary", As(control(11))},
+            {"empty list", As(control(14))},
+            {"check box", As(control(20))},
+            {"bevel button", As(control(21))},
+            {"menu button", As(control(22))},
+            {"radio button", As(radio)},
+            {"button", As(control(13))},
+            {"default button", As(control(12))},
+        };
+        for (const auto& [name, widget] : controls) {
+            const QImage without = look(*widget, false);
+            EXPECT_NE(without, look(*widget, true)) << name;
+        }
+        list.setRows({1, 2});
+        const QImage without = look(*As(list), false);
+        EXPECT_NE(without, look(*As(list), true)) << "list";
+
+        // The button without and with the focus, the default button without and with it: all four differ.
+        const QImage buttons[] = {look(*As(control(13)), false), look(*As(control(13)), true),
+                                  look(*As(control(12)), false), look(*As(control(12)), true)};
+        for (std::size_t one = 0; one < std::size(buttons); ++one) {
+            for (std::size_t other = one + 1; other < std::size(buttons); ++other)
+                EXPECT_NE(buttons[one], buttons[other]) << one << " and " << other;
+        }
+    };
+    EXPECT_TRUE(playOnWindow("call compare \n cancel"));
 }
 
 TEST_F(WindowTest, ASetOfRadioButtonsIsOneTabStopAndTheArrowKeysChooseAsAClickWould)

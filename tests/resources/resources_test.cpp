@@ -1,5 +1,6 @@
 // Whatever the code, a nib or a help page names must be in the bundle.
 
+#include "drive/screen.h"
 #include "drive/steps.h"
 #include "drive/window_checks.h"
 #include "platform/files.h"
@@ -9,8 +10,10 @@
 #include "platform/window.h"
 #include "support/test_support.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <QTest>
 #include <QUrl>
 #include <QXmlStreamReader>
 
@@ -224,6 +227,27 @@ TEST_P(BundleTest, EveryWindowLoadsAndLooksRight)
         // Outside a set the arrow keys would leave a radio button without choosing it.
         for (const QRadioButton* radio : As(window)->findChildren<QRadioButton*>())
             EXPECT_FALSE(RadioSet(*radio).isEmpty()) << radio->objectName().toStdString() << " is in no set";
+    }
+}
+
+TEST_P(BundleTest, EveryControlThatTakesTheFocusShowsItInEveryWindow)
+{
+    for (const QString& path : forms) {
+        const QFileInfo form(path);
+        const NibWindow window(bundle, QFileInfo(form.path()).completeBaseName(), form.completeBaseName());
+        window.setVisible(true);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(As(window))) << path.toStdString();
+        for (QWidget* control : As(window)->findChildren<QWidget*>()) {
+            if (!(control->focusPolicy() & Qt::TabFocus) || control->focusProxy() ||
+                !control->isVisibleTo(As(window)) || !control->isEnabled())
+                continue;
+            if (QWidget* focused = QApplication::focusWidget())
+                focused->clearFocus();
+            const QImage without = control->grab().toImage();
+            control->setFocus(Qt::TabFocusReason);
+            EXPECT_NE(control->grab().toImage(), without)
+                << form.completeBaseName().toStdString() << ": " << NameOf(*control).toStdString();
+        }
     }
 }
 

@@ -1,15 +1,21 @@
 #include "special_pages/special_pages_panel.h"
 
 #include "common/keys.h"
+#include "common/setting_maps.h"
+#include "model/image_settings.h"
 #include "paper/papers_in_use.h"
 #include "platform/events.h"
 #include "platform/list_view.h"
+#include "platform/widgets/control_state.h"
+#include "platform/widgets/list_widget.h"
 #include "platform/window.h"
 #include "support/dialog_fixture.h"
 #include "support/plugin_fixture.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
 
 namespace corvane {
 namespace {
@@ -102,6 +108,31 @@ TEST_F(SpecialPagesPanelTest, ReloadsThousandsOfExceptionsQuicklyAndDropsTheSele
     EXPECT_LT(timer.elapsed(), 5000);
     EXPECT_EQ(list().rows().size(), 5001u);
     EXPECT_TRUE(list().selection().empty());
+}
+
+TEST_F(SpecialPagesPanelTest, TheAttributesOfARangeCanBeReadToTheirEnd)
+{
+    As(window)->show();
+    reload({{keys::ExceptionList,
+             Array{Dictionary{{"StartPage", 2},
+                              {"EndPage", 4},
+                              {"SidesImaged", 2},
+                              {"HalftoneScreen", 14},
+                              {"Antialiasing", kAntialiasingOn},
+                              {"OutputColor", kOutputColorColor},
+                              {"FullColorOptionsPage", Dictionary{{"FCLightness", 20}, {"FCTRC", "Warm"}}},
+                              {"Stock", Dictionary{{"Size", 4}, {"Weight", 120}}}}}}});
+    auto& widget = *As<ListWidget>(list());
+    const QString attributes = widget.list().data(widget.list().index(0, 2), Qt::DisplayRole).toString();
+    EXPECT_TRUE(attributes.contains("TRC: Warm")) << attributes.toStdString();
+    EXPECT_GT(widget.columnWidth(2), widget.fontMetrics().horizontalAdvance(attributes));
+
+    // The arrow key scrolls to the end of the text, and no further.
+    for (int press = 0; press < 200; ++press)
+        QTest::keyClick(&widget, Qt::Key_Right);
+    const QScrollBar& sideways = *widget.horizontalScrollBar();
+    EXPECT_EQ(sideways.value(), sideways.maximum());
+    EXPECT_EQ(widget.columnViewportPosition(2) + widget.columnWidth(2), widget.viewport()->width());
 }
 
 /// Every range has a paper and image settings of its own, so that each row has a long summary to make.

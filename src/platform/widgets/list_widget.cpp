@@ -107,6 +107,7 @@ ListWidget::ListWidget(QWidget* parent) : QTableView(parent)
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &ListWidget::sortBy);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int position, int /*oldWidth*/, int width) { keepWidth(position, width); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ListWidget::fitToShownRows);
     connect(this, &QTableView::doubleClicked, this,
             [this] { Send(Control(this), DoubleClickEvent{Control(this)}); });
 }
@@ -134,6 +135,7 @@ void ListWidget::change(const std::function<void(ListModel&)>& edit)
     select(selected);
     horizontalScrollBar()->setValue(scrolled.x());
     verticalScrollBar()->setValue(scrolled.y());
+    fitToShownRows();
 }
 
 std::vector<ItemID> ListWidget::selection() const
@@ -164,7 +166,10 @@ void ListWidget::select(const std::vector<ItemID>& items)
         ranges.select(list_.index(first, 0), list_.index(row, list_.columnCount() - 1));
     }
     selectionModel()->select(ranges, QItemSelectionModel::ClearAndSelect);
-    if (!ranges.isEmpty()) {
+    if (ranges.isEmpty()) {
+        // So that the next arrow key starts from the top again.
+        selectionModel()->clearCurrentIndex();
+    } else {
         // The arrow keys go on from the selection, but the view stays where it is.
         setAutoScroll(false);
         selectionModel()->setCurrentIndex(ranges.first().topLeft(), QItemSelectionModel::NoUpdate);
@@ -212,6 +217,10 @@ void ListWidget::keyPressEvent(QKeyEvent* event)
     // Return belongs to the default button.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->ignore();
+    } else if (event->key() == Qt::Key_Space && currentIndex().isValid() &&
+               (plain || event->modifiers() == Qt::ControlModifier)) {
+        // The row with the focus joins or leaves the selection, also after Ctrl moved the focus alone.
+        selectionModel()->select(currentIndex(), QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
     } else if (plain && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
         // Rows are selected whole, so the arrows across move the view rather than a cell.
         horizontalScrollBar()->triggerAction(event->key() == Qt::Key_Left
@@ -219,16 +228,61 @@ void ListWidget::keyPressEvent(QKeyEvent* event)
                                                  : QAbstractSlider::SliderSingleStepAdd);
     } else {
         QTableView::keyPressEvent(event);
+        // The toolkit leaves the selection alone when the focus cannot move, as at the end of the list; a
+        // list selects the row with the focus then too.
+        const QModelIndex current = currentIndex();
+        const bool isMove = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
+                            event->key() == Qt::Key_Home || event->key() == Qt::Key_End ||
+                            event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+        const QModelIndexList selected = selectionModel()->selectedRows();
+        if (plain && isMove && current.isValid() &&
+            (selected.size() != 1 || selected[0].row() != current.row()))
+            selectionModel()->select(current,
+                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
+}
+
+void ListWidget::focusInEvent(QFocusEvent* event)
+{
+    // When the window comes to the front, the toolkit puts the focus on the first row without selecting it,
+    // so that the first Down would select the second, and in a list of one row nothing. Until the user moves
+    // it, the focus is on no row.
+    const bool hadRow = currentIndex().isValid();
+    QTableView::focusInEvent(event);
+    if (!hadRow && selectionModel()->selection().isEmpty())
+        selectionModel()->clearCurrentIndex();
+}
+
+QModelIndex ListWidget::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const int rows = list_.rowCount();
+    if (rows == 0)
+        return {};
+    const QModelIndex current = currentIndex();
+    const int column = current.isValid() ? current.column() : 0;
+    // Rows are chosen whole, so Home and End go to the first and the last row, as in any list, rather than
+    // along the row; and from no row, every key but End begins at the first.
+    if (action == MoveEnd)
+        return list_.index(rows - 1, column);
+    if (action == MoveHome || !current.isValid())
+        return list_.index(0, column);
+    return QTableView::moveCursor(action, modifiers);
 }
 
 void ListWidget::showEvent(QShowEvent* event)
 {
     QTableView::showEvent(event);
+    fitToShownRows();
     if (const auto row = std::exchange(rowToReveal_, std::nullopt)) {
         doItemsLayout();
         reveal(*row);
     }
+}
+
+void ListWidget::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    fitToShownRows();
 }
 
 void ListWidget::sortBy(int position)
@@ -239,6 +293,32 @@ void ListWidget::sortBy(int position)
         list.sortColumn = column;
         list.sortOrder = reverse ? Qt::DescendingOrder : Qt::AscendingOrder;
     });
+}
+
+void ListWidget::fitToShownRows()
+{
+    const int first = rowAt(0);
+    if (first < 0)
+        return;
+    const int shownLast = rowAt(viewport()->height() - 1);
+    const int last = shownLast < 0 ? list_.rowCount() - 1 : shownLast;
+    const QScopedValueRollback quiet(changingFromCode_, true);
+    bool grown = false;
+    for (int position = 0; position < list_.columnCount(); ++position) {
+        if (!list_.columns[position].fitsLongestText)
+            continue;
+        int longest = 0;
+        for (int row = first; row <= last; ++row)
+            longest = std::max(longest, sizeHintForIndex(list_.index(row, position)).width());
+        if (longest > columnWidth(position)) {
+            setColumnWidth(position, longest);
+            grown = true;
+        }
+    }
+    // The toolkit would set the scroll bars' range only once it is idle, and a key pressed before would stop
+    // short of the end.
+    if (grown)
+        updateGeometries();
 }
 
 void ListWidget::keepWidth(int position, int width)

@@ -49,9 +49,14 @@ public:
 private:
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void sortBy(int position);
     void keepWidth(int position, int width);
+    /// Widens the columns that fit their longest text to the texts of the rows in view.
+    void fitToShownRows();
 
     ListModel list_;
     /// The row to reveal as soon as the view is shown and knows its size.

@@ -1,8 +1,10 @@
-// The one font and set of colours that every window has.
+// The one style, font and set of colours that every window has.
 #pragma once
 
 #include <QFont>
 #include <QPalette>
+
+class QStyle;
 
 namespace corvane::look {
 
@@ -10,6 +12,10 @@ constexpr int kSystemFontPixels = 13;
 constexpr int kSmallFontPixels = 12;
 constexpr int kWindowMargin = 20;
 constexpr QSize kSmallestButton{80, 26};
+
+/// The toolkit's Fusion style, which here shows the focus on every control that takes it. For
+/// QApplication::setStyle, which takes it over.
+QStyle* Style();
 
 inline QFont Font(int pixels)
 {
