@@ -15,6 +15,10 @@
 namespace corvane {
 
 constexpr OSStatus kPrinterConnectionErr = -3264;
+/// The printer was not asked: its device URI does not show which part of it is the host.
+constexpr OSStatus kPrinterAddressErr = -3265;
+/// The printer was not asked: a file that libcups would read first is no regular file of a sane size.
+constexpr OSStatus kPrinterSettingsErr = -3266;
 
 /// How long a printer may take to accept the connection, and how long it may then stay silent.
 constexpr std::chrono::milliseconds kPrinterPatience = std::chrono::seconds(10);
@@ -23,11 +27,22 @@ constexpr std::chrono::milliseconds kPrinterPatience = std::chrono::seconds(10);
 /// beyond what a real printer needs; it ends an exchange that a printer would keep going for ever.
 inline std::atomic<std::chrono::milliseconds> gLongestPrinterExchange{std::chrono::minutes(1)};
 
-/// What a reply may hold: a printer's media database has hundreds of papers, and a paper some thirty fields
-/// (each value, each member's name and the end of each collection is one). The time libcups takes to read a
-/// reply and to free it grows faster than the number of names and texts in it: for the largest reply these
-/// allow it is under a second, and a reply refused for its size costs nothing.
-constexpr int kMostPrinterPapers = 5'000, kMostPrinterReplyFields = 50'000;
+/// What a reply may hold: a printer's media database has hundreds of papers, and a paper with every member
+/// that printers commonly send some sixty fields (each value, each member's name and the end of each
+/// collection is one), among them three texts of its own. The time libcups takes to read a reply and to free
+/// it grows with the square of the distinct names and texts in it: for the largest reply these allow it is
+/// about a second, and what lies beyond them costs next to nothing.
+constexpr int kMostPrinterPapers = 5'000, kMostPrinterReplyFields = 100 * kMostPrinterPapers,
+              kMostPrinterReplyTexts = 10 * kMostPrinterPapers;
+
+/// What a query found besides the papers.
+struct PrinterQueryReport {
+    /// The printer offers more papers than were listed: those beyond kMostPrinterPapers, or beyond what the
+    /// limits of a reply allow, are left out.
+    bool morePapers = false;
+    /// For kPrinterSettingsErr, the file.
+    QString unreadableFile;
+};
 
 /// Blocks, so it is not for the main thread. Unless the printer answers with a success, the result is
 /// kPrinterConnectionErr and `stocks` stays as it was: a printer that answers nothing or with an error is not
@@ -35,14 +50,18 @@ constexpr int kMostPrinterPapers = 5'000, kMostPrinterReplyFields = 50'000;
 /// failure.
 OSStatus RetrievePrinterStockLibrary(const PrinterAddress& printer, std::vector<Stock>& stocks,
                                      const std::stop_token& stop = {},
-                                     std::chrono::milliseconds patience = kPrinterPatience);
+                                     std::chrono::milliseconds patience = kPrinterPatience,
+                                     PrinterQueryReport* report = nullptr);
 
 struct IPPDeleter {
     void operator()(ipp_t* message) const { ippDelete(message); }
 };
 using IPPMessage = std::unique_ptr<ipp_t, IPPDeleter>;
 
-/// Null unless the bytes start with a whole message, and one that holds no more than a media database could.
-IPPMessage ParseIPPMessage(QByteArrayView bytes);
+/// Null unless the bytes start with a whole message, and one that holds no more than a media database could
+/// outside its papers. Of more papers than the limits allow, those before the first beyond them are kept, and
+/// `morePapers` says so. When the bytes are not `whole` but the start of a longer message, its papers that
+/// they hold whole are kept.
+IPPMessage ParseIPPMessage(QByteArrayView bytes, bool* morePapers = nullptr, bool whole = true);
 
 } // namespace corvane

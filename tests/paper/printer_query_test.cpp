@@ -192,31 +192,79 @@ TEST(PrinterQuery, AnythingButASuccessFailsAndKeepsTheEarlierPapers)
     EXPECT_EQ(stocks.size(), 3);
 }
 
-TEST(PrinterQuery, RefusesAtOnceAReplyThatHoldsMoreThanAMediaDatabaseCould)
+/// A reply of papers that have this many members, each a name with a text: 2 + 2 * `members` fields a paper.
+QByteArray ReplyOfPapersWithMembers(int papers, int members)
 {
-    const QByteArray tinyPaper = QByteArray::fromHex("34 0000 0000  4a 0000 0009") + "media-key" +
-                                 QByteArray::fromHex("44 0000 0001 41  37 0000 0000");
-    const QByteArray millionPapers = IPPReply({"A"}).insert(8, tinyPaper.repeated(1'000'000));
-    const std::pair<QByteArray, std::optional<int>> cases[] = {
-        {IPPReply(QStringList(kMostPrinterPapers, "A")), kMostPrinterPapers},
-        {IPPReply(QStringList(kMostPrinterPapers + 1, "A")), std::nullopt},
-        {IPPReplyOfFields(kMostPrinterReplyFields), 0},
-        {IPPReplyOfFields(kMostPrinterReplyFields + 1), std::nullopt},
-        {millionPapers, std::nullopt},
+    const QByteArray paper =
+        QByteArray::fromHex("34 0001 6d 0000") +
+        (QByteArray::fromHex("4a 0000 0009") + "media-key" + QByteArray::fromHex("44 0000 0001 41"))
+            .repeated(members) +
+        QByteArray::fromHex("37 0000 0000");
+    return IPPReply({}).insert(8, char(IPP_TAG_PRINTER) + paper.repeated(papers));
+}
+
+double ThreadCPUSeconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
+}
+
+TEST(PrinterQuery, ListsTheFirstPapersOfALargerCatalogueAndRefusesWhatNoneCouldHold)
+{
+    constexpr int kMembers = 300, kFittingPapers = kMostPrinterReplyFields / (2 + 2 * kMembers);
+    struct Case {
+        QByteArray reply;
+        std::optional<int> papers;
+        bool more = false;
     };
-    for (const auto& [reply, papers] : cases) {
+    const Case cases[] = {
+        {RealisticIPPReply(kMostPrinterPapers), kMostPrinterPapers},
+        {RealisticIPPReply(kMostPrinterPapers + 1), kMostPrinterPapers, true},
+        {IPPReply(QStringList(kMostPrinterPapers + 1, "A")), kMostPrinterPapers, true},
+        {ReplyOfPapersWithMembers(1'000'000, 1), kMostPrinterPapers, true},
+        {ReplyOfPapersWithMembers(kFittingPapers + 1, kMembers), kFittingPapers, true},
+        {SlowestAcceptedIPPReply(), 0},
+        // Beyond the limits, outside any paper.
+        {IPPReplyOfFields(kMostPrinterReplyFields + 1), std::nullopt},
+        {IPPReplyOfFields(kMostPrinterReplyTexts / 2 + 1, /*distinct=*/true), std::nullopt},
+    };
+    for (const auto& [reply, papers, more] : cases) {
         const ScriptedPrinter printer(HTTPReply(reply));
         std::vector<Stock> stocks(1);
+        PrinterQueryReport report;
         QElapsedTimer clock;
         clock.start();
-        EXPECT_EQ(RetrievePrinterStockLibrary(printer.address(), stocks),
+        EXPECT_EQ(RetrievePrinterStockLibrary(printer.address(), stocks, {}, kPrinterPatience, &report),
                   papers ? noErr : kPrinterConnectionErr)
             << reply.size() << " bytes";
-        // A refused reply costs next to nothing; reading the largest one accepted, a few seconds at most,
+        // A refused reply costs next to nothing; reading the slowest one accepted, a few seconds at most,
         // also in an instrumented build.
         EXPECT_LT(clock.elapsed(), papers ? 10'000 : 2'000) << reply.size() << " bytes";
         EXPECT_EQ(stocks.size(), papers.value_or(1)) << reply.size() << " bytes";
+        EXPECT_EQ(report.morePapers, more) << reply.size() << " bytes";
     }
+}
+
+TEST(PrinterQuery, ReadsAReplyInTinyPiecesNoFurtherThanItsLimit)
+{
+    const QByteArray body = RealisticIPPReply(kMostPrinterPapers);
+    QByteArray chunks;
+    for (const char byte : body)
+        chunks += QByteArray("1\r\n") + byte + "\r\n";
+    const ScriptedPrinter printer(
+        "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nTransfer-Encoding: chunked\r\n\r\n" + chunks +
+        "0\r\n\r\n");
+    std::vector<Stock> stocks;
+    PrinterQueryReport report;
+    const double cpuAtStart = ThreadCPUSeconds();
+    EXPECT_EQ(RetrievePrinterStockLibrary(printer.address(), stocks, {}, kPrinterPatience, &report), noErr);
+    EXPECT_LT(ThreadCPUSeconds() - cpuAtStart, 4);
+    // As many as the pieces that are read hold whole.
+    EXPECT_GT(stocks.size(), 100);
+    EXPECT_LT(stocks.size(), kMostPrinterPapers);
+    EXPECT_TRUE(report.morePapers);
+    EXPECT_EQ(stocks.back().customName(), Format("Paper %d", stocks.size() - 1));
 }
 
 TEST(PrinterQuery, EndsWithinTheLimitHoweverSlowlyThePrinterSends)
