@@ -370,6 +370,8 @@ OSStatus RetrievePrinterStockLibrary(const PrinterAddress& printer, std::vector<
                                      const std::stop_token& stop, std::chrono::milliseconds patience,
                                      PrinterQueryReport* report)
 {
+    if (printer.host.isEmpty())
+        return kPrinterAddressErr;
     const QDeadlineTimer deadline(gLongestPrinterExchange.load());
     bool morePapers = false;
     const IPPMessage reply = Ask(printer, cupsEncryption(), stop, patience, deadline, morePapers);

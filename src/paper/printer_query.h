@@ -47,7 +47,7 @@ struct PrinterQueryReport {
 /// Blocks, so it is not for the main thread. Unless the printer answers with a success, the result is
 /// kPrinterConnectionErr and `stocks` stays as it was: a printer that answers nothing or with an error is not
 /// one without papers, and the user is told that the list could not be retrieved. A stop ends the query as a
-/// failure.
+/// failure. Without a host, nothing is looked up and the result is kPrinterAddressErr.
 OSStatus RetrievePrinterStockLibrary(const PrinterAddress& printer, std::vector<Stock>& stocks,
                                      const std::stop_token& stop = {},
                                      std::chrono::milliseconds patience = kPrinterPatience,

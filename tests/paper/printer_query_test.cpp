@@ -39,8 +39,18 @@ TEST(PrinterAddress, IsTheHostAloneWithThePortOfIPPAndHTTP)
         {"ipp://printer:99999/", PrinterAddress{"printer"}},
         {"socket://10.0.0.7:9100", PrinterAddress{"10.0.0.7"}},
         {"lpd://ann@printer?timeout=5", PrinterAddress{"printer"}},
+        {"lpd://printer:515/queue#1", PrinterAddress{"printer"}},
+        // Where a password may hold the / ? or # that seems to end the host.
+        {"ipp://ann:se/cret@127.0.0.1:631/ipp/print", PrinterAddress{}},
+        {"ipp://ann:p@ss/word@127.0.0.1:631/ipp/print", PrinterAddress{}},
+        {"ipps://ann:pa?ss@printer/", PrinterAddress{}},
+        {"http://ann:pa#ss@printer/", PrinterAddress{}},
+        {"ipp:///ipp/print", PrinterAddress{}},
+        {"usb://Corvane/CL-M40?serial=1", std::nullopt},
+        {"dnssd://Corvane._ipp._tcp.local/", std::nullopt},
         {"PaP://zone/printer", std::nullopt},
         {"file:/printer", std::nullopt},
+        {"ipp:/printer", std::nullopt},
         {"", std::nullopt},
     };
     for (const auto& [uri, address] : cases)
@@ -189,6 +199,7 @@ TEST(PrinterQuery, AnythingButASuccessFailsAndKeepsTheEarlierPapers)
             << testing::PrintToString(answer);
     }
     EXPECT_EQ(RetrievePrinterStockLibrary(RefusingPrinter().address(), stocks), kPrinterConnectionErr);
+    EXPECT_EQ(RetrievePrinterStockLibrary({}, stocks), kPrinterAddressErr);
     EXPECT_EQ(stocks.size(), 3);
 }
 
