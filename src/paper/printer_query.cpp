@@ -7,9 +7,12 @@
 #include <cups/cups.h>
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QSet>
 
 #include <atomic>
+
+#include <sys/stat.h>
 
 namespace corvane {
 
@@ -122,6 +125,37 @@ private:
     std::optional<std::stop_callback<std::function<void()>>> onStop_;
     std::optional<Task> watch_;
 };
+
+/// What libcups reads when a thread first asks it for its settings, or for the text of an error: the
+/// system's client settings and the user's, and a message catalogue; and the aliases that the resolver reads
+/// for a name without a dot. They are opened without a check, so a pipe in their place would keep the worker
+/// waiting, and a device such as /dev/zero reading, for ever.
+QStringList FilesReadFirst()
+{
+    QStringList files{qEnvironmentVariable("CUPS_SERVERROOT", "/etc/cups") + "/client.conf"};
+    for (const QString& home : {qEnvironmentVariable("HOME"), QDir::homePath()}) {
+        if (!home.isEmpty())
+            files += home + "/.cups/client.conf";
+    }
+    const QString catalogues = qEnvironmentVariable("LOCALEDIR", "/usr/share/cups/locale");
+    for (const QString& language : QDir(catalogues).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        files += Format("%@/%@/cups_%@.po", catalogues, language, language);
+    if (const QString aliases = qEnvironmentVariable("HOSTALIASES"); !aliases.isEmpty())
+        files += aliases;
+    return files;
+}
+
+/// The first of them that is there but no regular file of a sane size.
+std::optional<QString> UnreadableFileReadFirst()
+{
+    for (const QString& file : FilesReadFirst()) {
+        struct stat status {};
+        if (stat(QFile::encodeName(file).constData(), &status) == 0 &&
+            (!S_ISREG(status.st_mode) || status.st_size > kLargestCUPSFileBytes))
+            return file;
+    }
+    return std::nullopt;
+}
 
 IPPMessage MediaDatabaseRequest(const QString& host)
 {
@@ -372,6 +406,14 @@ OSStatus RetrievePrinterStockLibrary(const PrinterAddress& printer, std::vector<
 {
     if (printer.host.isEmpty())
         return kPrinterAddressErr;
+    // Checked each time, since the files may change; what libcups reads in the moment after is beyond reach.
+    if (const auto file = UnreadableFileReadFirst()) {
+        Log(Format("Unable to read the settings to reach the printer: %@ is no regular file of a sane size\n",
+                   *file));
+        if (report)
+            report->unreadableFile = *file;
+        return kPrinterSettingsErr;
+    }
     const QDeadlineTimer deadline(gLongestPrinterExchange.load());
     bool morePapers = false;
     const IPPMessage reply = Ask(printer, cupsEncryption(), stop, patience, deadline, morePapers);

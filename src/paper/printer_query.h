@@ -17,7 +17,8 @@ namespace corvane {
 constexpr OSStatus kPrinterConnectionErr = -3264;
 /// The printer was not asked: its device URI does not show which part of it is the host.
 constexpr OSStatus kPrinterAddressErr = -3265;
-/// The printer was not asked: a file that libcups would read first is no regular file of a sane size.
+/// The printer was not asked: a file that libcups or the resolver would read first is no regular file of a
+/// sane size.
 constexpr OSStatus kPrinterSettingsErr = -3266;
 
 /// How long a printer may take to accept the connection, and how long it may then stay silent.
@@ -35,6 +36,11 @@ inline std::atomic<std::chrono::milliseconds> gLongestPrinterExchange{std::chron
 constexpr int kMostPrinterPapers = 5'000, kMostPrinterReplyFields = 100 * kMostPrinterPapers,
               kMostPrinterReplyTexts = 10 * kMostPrinterPapers;
 
+/// The most that may be found in each of the files that libcups and the resolver read before a printer is
+/// asked. Their settings files and message catalogues hold some hundred kilobytes at most; a larger
+/// catalogue would keep libcups reading for seconds.
+constexpr std::int64_t kLargestCUPSFileBytes = std::int64_t{1} << 20;
+
 /// What a query found besides the papers.
 struct PrinterQueryReport {
     /// The printer offers more papers than were listed: those beyond kMostPrinterPapers, or beyond what the
@@ -47,7 +53,9 @@ struct PrinterQueryReport {
 /// Blocks, so it is not for the main thread. Unless the printer answers with a success, the result is
 /// kPrinterConnectionErr and `stocks` stays as it was: a printer that answers nothing or with an error is not
 /// one without papers, and the user is told that the list could not be retrieved. A stop ends the query as a
-/// failure. Without a host, nothing is looked up and the result is kPrinterAddressErr.
+/// failure. Without a host, nothing is looked up and the result is kPrinterAddressErr; when a file that
+/// libcups reads first is no regular file of at most kLargestCUPSFileBytes, nothing is asked and it is
+/// kPrinterSettingsErr.
 OSStatus RetrievePrinterStockLibrary(const PrinterAddress& printer, std::vector<Stock>& stocks,
                                      const std::stop_token& stop = {},
                                      std::chrono::milliseconds patience = kPrinterPatience,

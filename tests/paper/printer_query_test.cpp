@@ -278,6 +278,46 @@ TEST(PrinterQuery, ReadsAReplyInTinyPiecesNoFurtherThanItsLimit)
     EXPECT_EQ(stocks.back().customName(), Format("Paper %d", stocks.size() - 1));
 }
 
+TEST(PrinterQuery, AsksNothingWhileAFileThatIsReadFirstIsNoRegularFileOfASaneSize)
+{
+    const ScriptedPrinter printer(HTTPReply(IPPReply({"A"})));
+    struct Place {
+        const char* variable;
+        /// Both in a folder of their own.
+        QString value, file;
+    };
+    const Place places[] = {
+        {"HOME", "", ".cups/client.conf"},
+        {"CUPS_SERVERROOT", "", "client.conf"},
+        {"LOCALEDIR", "", "de/cups_de.po"},
+        {"HOSTALIASES", "aliases", "aliases"},
+    };
+    for (const auto& [variable, value, file] : places) {
+        for (const auto kind : UnreadableFile::kKinds) {
+            const QTemporaryDir folder;
+            const ScopedEnvironmentVariable place(variable, folder.filePath(value));
+            const UnreadableFile unreadable(kind, folder.filePath(file), kLargestCUPSFileBytes);
+            std::vector<Stock> stocks;
+            PrinterQueryReport report;
+            EXPECT_EQ(Patiently(unreadable,
+                                [&] {
+                                    return RetrievePrinterStockLibrary(printer.address(), stocks, {},
+                                                                       kPrinterPatience, &report);
+                                }),
+                      kPrinterSettingsErr)
+                << file.toStdString() << " is " << unreadable.name();
+            EXPECT_EQ(report.unreadableFile, folder.filePath(file));
+        }
+        const QTemporaryDir folder;
+        const ScopedEnvironmentVariable place(variable, folder.filePath(value));
+        QDir(folder.path()).mkpath(QFileInfo(file).path());
+        EXPECT_FALSE(ReplaceFile(folder.filePath(file), "# As it comes\n"));
+        std::vector<Stock> stocks;
+        EXPECT_EQ(RetrievePrinterStockLibrary(printer.address(), stocks), noErr) << file.toStdString();
+    }
+    EXPECT_EQ(printer.requests().size(), std::size(places));
+}
+
 TEST(PrinterQuery, EndsWithinTheLimitHoweverSlowlyThePrinterSends)
 {
     constexpr auto kLongest = 1s;

@@ -535,6 +535,21 @@ TEST_F(PrinterPapers, OfMoreThanCanBeListedTheFirstAreShownAndTheUserIsTold)
     )"));
 }
 
+TEST_F(PrinterPapers, NameTheFileThatKeptThePrinterFromBeingAsked)
+{
+    const ScriptedPrinter printer(HTTPReply(IPPReply({"A"})));
+    const ScopedEnvironmentVariable place("HOME", home.path());
+    const UnreadableFile pipe(UnreadableFile::Pipe, home.path(".cups/client.conf"), kLargestCUPSFileBytes);
+    startWorker(printer);
+    EXPECT_TRUE(play(R"(
+        choose KPDE 27101 "Printer Paper List"
+        expect alert "client.conf, a settings file"
+        ok
+        expect KPDE 27100 rows 0
+    )"));
+    EXPECT_THAT(printer.requests(), testing::IsEmpty());
+}
+
 TEST_F(PrinterPapers, EveryFailureEndsInOneAlert)
 {
     const RefusingPrinter refusing;

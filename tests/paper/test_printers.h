@@ -295,6 +295,30 @@ private:
     const std::chrono::milliseconds before_;
 };
 
+/// While it lives, the environment variable has this value.
+class ScopedEnvironmentVariable {
+public:
+    ScopedEnvironmentVariable(const char* name, const QString& value)
+        : name_(name), before_(qEnvironmentVariable(name)), wasSet_(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, QFile::encodeName(value));
+    }
+    ScopedEnvironmentVariable(const ScopedEnvironmentVariable&) = delete;
+    ScopedEnvironmentVariable& operator=(const ScopedEnvironmentVariable&) = delete;
+    ~ScopedEnvironmentVariable()
+    {
+        if (wasSet_)
+            qputenv(name_, QFile::encodeName(before_));
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    QString before_;
+    bool wasSet_;
+};
+
 /// ippeveprinter, with the private system bus that it will not start without.
 class RealPrinter : public RefusingPrinter {
 public:
