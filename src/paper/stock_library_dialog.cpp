@@ -52,7 +52,7 @@ constexpr SettingMap NamedPaperPaperListMap[] = {
 /// What stands beside the list pop-up.
 enum class QueryControl { None, Progress, Refresh };
 
-/// Why the printer's papers are not listed.
+/// Why the printer's papers are not listed: only a printer that may be off or out of reach is one to check.
 QString QueryFailureText(const Bundle& bundle)
 {
     switch (gPrinterStockQueryFailure.status) {
@@ -332,6 +332,7 @@ void StockLibraryDialog::queryEnded()
         reload();
         showQueryControl(QueryControl::Refresh);
     }
+    // Papers left out are not left out silently: each showing of a list that lacks some says so.
     const bool morePapers = done && gPrinterOffersMorePapers && gPrinterStockListParams;
     if ((!done || morePapers) && !showsCommunicationAlert_) {
         // Answers keep arriving while the alert is up.
