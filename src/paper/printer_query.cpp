@@ -151,7 +151,7 @@ std::optional<QString> UnreadableFileReadFirst()
     for (const QString& file : FilesReadFirst()) {
         struct stat status {};
         if (stat(QFile::encodeName(file).constData(), &status) == 0 &&
-            (!S_ISREG(status.st_mode) || status.st_size > kLargestCUPSFileBytes))
+            (!S_ISREG(status.st_mode) || status.st_size > kLargestFileReadFirstBytes))
             return file;
     }
     return std::nullopt;

@@ -39,7 +39,7 @@ constexpr int kMostPrinterPapers = 5'000, kMostPrinterReplyFields = 100 * kMostP
 /// The most that may be found in each of the files that libcups and the resolver read before a printer is
 /// asked. Their settings files and message catalogues hold some hundred kilobytes at most; a larger
 /// catalogue would keep libcups reading for seconds.
-constexpr std::int64_t kLargestCUPSFileBytes = std::int64_t{1} << 20;
+constexpr std::int64_t kLargestFileReadFirstBytes = std::int64_t{1} << 20;
 
 /// What a query found besides the papers.
 struct PrinterQueryReport {
@@ -54,7 +54,7 @@ struct PrinterQueryReport {
 /// kPrinterConnectionErr and `stocks` stays as it was: a printer that answers nothing or with an error is not
 /// one without papers, and the user is told that the list could not be retrieved. A stop ends the query as a
 /// failure. Without a host, nothing is looked up and the result is kPrinterAddressErr; when a file that
-/// libcups reads first is no regular file of at most kLargestCUPSFileBytes, nothing is asked and it is
+/// libcups reads first is no regular file of at most kLargestFileReadFirstBytes, nothing is asked and it is
 /// kPrinterSettingsErr.
 OSStatus RetrievePrinterStockLibrary(const PrinterAddress& printer, std::vector<Stock>& stocks,
                                      const std::stop_token& stop = {},

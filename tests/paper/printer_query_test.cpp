@@ -296,7 +296,7 @@ TEST(PrinterQuery, AsksNothingWhileAFileThatIsReadFirstIsNoRegularFileOfASaneSiz
         for (const auto kind : UnreadableFile::kKinds) {
             const QTemporaryDir folder;
             const ScopedEnvironmentVariable place(variable, folder.filePath(value));
-            const UnreadableFile unreadable(kind, folder.filePath(file), kLargestCUPSFileBytes);
+            const UnreadableFile unreadable(kind, folder.filePath(file), kLargestFileReadFirstBytes);
             std::vector<Stock> stocks;
             PrinterQueryReport report;
             EXPECT_EQ(Patiently(unreadable,

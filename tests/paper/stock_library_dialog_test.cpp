@@ -539,7 +539,8 @@ TEST_F(PrinterPapers, NameTheFileThatKeptThePrinterFromBeingAsked)
 {
     const ScriptedPrinter printer(HTTPReply(IPPReply({"A"})));
     const ScopedEnvironmentVariable place("HOME", home.path());
-    const UnreadableFile pipe(UnreadableFile::Pipe, home.path(".cups/client.conf"), kLargestCUPSFileBytes);
+    const UnreadableFile pipe(UnreadableFile::Pipe, home.path(".cups/client.conf"),
+                              kLargestFileReadFirstBytes);
     startWorker(printer);
     EXPECT_TRUE(play(R"(
         choose KPDE 27101 "Printer Paper List"
