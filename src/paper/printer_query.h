@@ -54,8 +54,8 @@ struct PrinterQueryReport {
 /// kPrinterConnectionErr and `stocks` stays as it was: a printer that answers nothing or with an error is not
 /// one without papers, and the user is told that the list could not be retrieved. A stop ends the query as a
 /// failure. Without a host, nothing is looked up and the result is kPrinterAddressErr; when a file that
-/// libcups reads first is no regular file of at most kLargestFileReadFirstBytes, nothing is asked and it is
-/// kPrinterSettingsErr.
+/// libcups or the resolver reads first is no regular file of at most kLargestFileReadFirstBytes, nothing is
+/// asked and it is kPrinterSettingsErr, with the file in the report.
 OSStatus RetrievePrinterStockLibrary(const PrinterAddress& printer, std::vector<Stock>& stocks,
                                      const std::stop_token& stop = {},
                                      std::chrono::milliseconds patience = kPrinterPatience,
