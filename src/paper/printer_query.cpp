@@ -200,15 +200,39 @@ struct Body {
     bool cutShort = false;
 };
 
-Body ReadBody(http_t* connection, const QDeadlineTimer& deadline)
+/// A printer that sends a few bytes at a time would wake the reader for each of them, at some microseconds a
+/// time. A printer that sends quickly seldom leaves the reader waiting for more, a few hundred times for the
+/// largest reply; beyond that, what it sends is left to gather while little of it waits.
+class Gathering {
+public:
+    explicit Gathering(http_t* connection) : connection_(connection) {}
+
+    void wait(const std::stop_token& stop)
+    {
+        constexpr std::uint64_t kEnoughBytes = 4 << 10;
+        constexpr int kMostWaits = 1'000;
+        constexpr std::chrono::milliseconds kGatherFor{10};
+        if (httpGetReady(connection_) == 0 &&
+            BytesWaitingOnSocket(httpGetFd(connection_)).value_or(0) < kEnoughBytes && ++waits_ > kMostWaits)
+            Delay(kGatherFor, stop);
+    }
+
+private:
+    http_t* connection_;
+    int waits_ = 0;
+};
+
+Body ReadBody(http_t* connection, const std::stop_token& stop, const QDeadlineTimer& deadline)
 {
     Body body;
     std::array<char, HTTP_MAX_BUFFER> buffer{};
+    Gathering gathering(connection);
     for (int pieces = 0; !deadline.hasExpired(); ++pieces) {
         if (body.bytes.size() >= kLargestReplyBytes || pieces == kMostBodyPieces) {
             body.cutShort = true;
             break;
         }
+        gathering.wait(stop);
         const ssize_t count = httpRead2(connection, buffer.data(), buffer.size());
         if (count <= 0)
             break;
@@ -238,7 +262,7 @@ IPPMessage Ask(const PrinterAddress& printer, http_encryption_t encryption, cons
         status = Post(connection.get(), MediaDatabaseRequest(printer.host).get());
         interruption.headReadWhole();
         if (status == HTTP_STATUS_OK)
-            body = ReadBody(connection.get(), deadline);
+            body = ReadBody(connection.get(), stop, deadline);
     }
     // Asked again once the first connection is given up, so that its watch ends with it.
     if (status == HTTP_STATUS_UPGRADE_REQUIRED && encryption == HTTP_ENCRYPTION_IF_REQUESTED)

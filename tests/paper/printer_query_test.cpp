@@ -355,6 +355,22 @@ TEST(PrinterQuery, EndsWithinTheLimitHoweverSlowlyThePrinterSends)
     }
 }
 
+TEST(PrinterQuery, CostsLittleHoweverFewBytesAtATimeThePrinterSends)
+{
+    constexpr auto kLongest = 3s;
+    const ShorterPrinterExchange shorter(kLongest);
+    const QByteArray body = RealisticIPPReply(kMostPrinterPapers);
+    QByteArrayList pieces{HTTPReply(body).chopped(body.size())};
+    for (const char byte : body)
+        pieces += QByteArray(1, byte);
+    ScriptedPrinter printer;
+    printer.answerSlowly(pieces, 0ms);
+    std::vector<Stock> stocks;
+    const double cpuAtStart = ThreadCPUSeconds();
+    EXPECT_EQ(RetrievePrinterStockLibrary(printer.address(), stocks), kPrinterConnectionErr);
+    EXPECT_LT(ThreadCPUSeconds() - cpuAtStart, 0.1);
+}
+
 TEST(PrinterQuery, StopsReadingHeaderLinesThatComeAsFastAsTheyCanForEver)
 {
     // Of a field that libcups joins into one value, each time copying what it has.
