@@ -359,13 +359,19 @@ private:
             paperStart_ = at;
             ++papers_;
         }
+        // A member's name stands before its first value, and each further value of an attribute has no name.
+        if (tag == IPP_TAG_MEMBERNAME)
+            values_ = 0;
+        else if (tag != IPP_TAG_END_COLLECTION)
+            values_ = name.isEmpty() ? values_ + 1 : 1;
         if (!cut_) {
             ++fields_;
             if (!name.isEmpty())
                 texts_.insert(name);
             if (IsText(tag))
                 texts_.insert(value);
-            if (fields_ > kMostPrinterReplyFields || texts_.size() > kMostPrinterReplyTexts) {
+            if (fields_ > kMostPrinterReplyFields || texts_.size() > kMostPrinterReplyTexts ||
+                (values_ > kMostPrinterAttributeValues && !paperBegins)) {
                 if (depth_ == 0 && !paperBegins)
                     return false;
                 cut_ = paperStart_;
@@ -416,7 +422,7 @@ private:
     QByteArrayView message_, rest_;
     bool whole_;
     QSet<QByteArrayView> texts_;
-    int fields_ = 0, papers_ = 0, depth_ = 0;
+    int fields_ = 0, papers_ = 0, depth_ = 0, values_ = 0;
     qsizetype paperStart_ = 0;
     /// Where the papers beyond the limits begin.
     std::optional<qsizetype> cut_;

@@ -35,6 +35,10 @@ inline std::atomic<std::chrono::milliseconds> gLongestPrinterExchange{std::chron
 /// about a second, and what lies beyond them costs next to nothing.
 constexpr int kMostPrinterPapers = 5'000, kMostPrinterReplyFields = 100 * kMostPrinterPapers,
               kMostPrinterReplyTexts = 10 * kMostPrinterPapers;
+/// Of one attribute, besides the papers: a printer lists a few hundred values at most. libcups makes room for
+/// an attribute's values a few at a time, which takes time with the square of their number where the
+/// allocator cannot grow a block in place.
+constexpr int kMostPrinterAttributeValues = 1'000;
 
 /// The most that may be found in each of the files that libcups and the resolver read before a printer is
 /// asked. Their settings files and message catalogues hold some hundred kilobytes at most; a larger

@@ -238,6 +238,8 @@ TEST(PrinterQuery, ListsTheFirstPapersOfALargerCatalogueAndRefusesWhatNoneCouldH
         {SlowestAcceptedIPPReply(), 0},
         // Beyond the limits, outside any paper.
         {IPPReplyOfFields(kMostPrinterReplyFields + 1), std::nullopt},
+        {IPPReplyOfFields(kMostPrinterAttributeValues + 1, false, kMostPrinterAttributeValues + 1),
+         std::nullopt},
         {IPPReplyOfFields(kMostPrinterReplyTexts / 2 + 1, /*distinct=*/true), std::nullopt},
     };
     for (const auto& [reply, papers, more] : cases) {
@@ -270,7 +272,7 @@ TEST(PrinterQuery, ReadsAReplyInTinyPiecesNoFurtherThanItsLimit)
     PrinterQueryReport report;
     const double cpuAtStart = ThreadCPUSeconds();
     EXPECT_EQ(RetrievePrinterStockLibrary(printer.address(), stocks, {}, kPrinterPatience, &report), noErr);
-    EXPECT_LT(ThreadCPUSeconds() - cpuAtStart, 4);
+    EXPECT_LT(ThreadCPUSeconds() - cpuAtStart, 4 * kInstrumentedSlowdown);
     // As many as the pieces that are read hold whole.
     EXPECT_GT(stocks.size(), 100);
     EXPECT_LT(stocks.size(), kMostPrinterPapers);

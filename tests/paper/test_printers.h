@@ -150,9 +150,10 @@ inline QByteArray RealisticIPPReply(int papers)
     return IPPBytes(reply.get());
 }
 
-/// An IPP reply without papers that holds this many values: of one attribute, or each of its own, all with
-/// names and texts of their own.
-inline QByteArray IPPReplyOfFields(int count, bool distinct = false)
+/// An IPP reply without papers that holds this many values: of attributes with as many values as they may
+/// have, or each of its own, all with names and texts of their own.
+inline QByteArray IPPReplyOfFields(int count, bool distinct = false,
+                                   int valuesEach = kMostPrinterAttributeValues)
 {
     QByteArray reply = QByteArray::fromHex("0200 0000 00000001") + char(IPP_TAG_PRINTER);
     const auto add = [&reply](const QByteArray& name, const QByteArray& value) {
@@ -169,7 +170,7 @@ inline QByteArray IPPReplyOfFields(int count, bool distinct = false)
         if (distinct)
             add("name-" + number, "value-" + number);
         else
-            add(i == 0 ? "name" : "", "value");
+            add(i % valuesEach == 0 ? "name" : "", "value");
     }
     return reply + char(IPP_TAG_END);
 }
@@ -280,6 +281,13 @@ private:
     QByteArrayList requests_;
     std::jthread server_;
 };
+
+/// An instrumented build checks each of libcups's copies, which makes some of them twenty times slower.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double kInstrumentedSlowdown = 20;
+#else
+constexpr double kInstrumentedSlowdown = 1;
+#endif
 
 /// While it lives, a whole exchange with a printer may take only so long.
 class ShorterPrinterExchange {
