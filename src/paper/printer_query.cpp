@@ -7,8 +7,12 @@
 #include <cups/cups.h>
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QSet>
 
 #include <atomic>
+
+#include <sys/stat.h>
 
 namespace corvane {
 
@@ -122,6 +126,37 @@ private:
     std::optional<Task> watch_;
 };
 
+/// What libcups reads when a thread first asks it for its settings, or for the text of an error: the
+/// system's client settings and the user's, and a message catalogue; and the aliases that the resolver reads
+/// for a name without a dot. They are opened without a check, so a pipe in their place would keep the worker
+/// waiting, and a device such as /dev/zero reading, for ever.
+QStringList FilesReadFirst()
+{
+    QStringList files{qEnvironmentVariable("CUPS_SERVERROOT", "/etc/cups") + "/client.conf"};
+    for (const QString& home : {qEnvironmentVariable("HOME"), QDir::homePath()}) {
+        if (!home.isEmpty())
+            files += home + "/.cups/client.conf";
+    }
+    const QString catalogues = qEnvironmentVariable("LOCALEDIR", "/usr/share/cups/locale");
+    for (const QString& language : QDir(catalogues).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        files += Format("%@/%@/cups_%@.po", catalogues, language, language);
+    if (const QString aliases = qEnvironmentVariable("HOSTALIASES"); !aliases.isEmpty())
+        files += aliases;
+    return files;
+}
+
+/// The first of them that is there but no regular file of a sane size.
+std::optional<QString> UnreadableFileReadFirst()
+{
+    for (const QString& file : FilesReadFirst()) {
+        struct stat status {};
+        if (stat(QFile::encodeName(file).constData(), &status) == 0 &&
+            (!S_ISREG(status.st_mode) || status.st_size > kLargestFileReadFirstBytes))
+            return file;
+    }
+    return std::nullopt;
+}
+
 IPPMessage MediaDatabaseRequest(const QString& host)
 {
     IPPMessage request(ippNew());
@@ -154,21 +189,60 @@ http_status_t Post(http_t* connection, ipp_t* request)
     return status;
 }
 
-QByteArray ReadBody(http_t* connection, const QDeadlineTimer& deadline)
+/// A printer sends its reply in pieces of some kilobytes, or at worst one for each field. libcups takes about
+/// a microsecond for each piece, however small, so a reply in smaller pieces is read no further than this
+/// many.
+constexpr int kMostBodyPieces = 2 * kMostPrinterReplyFields;
+
+struct Body {
+    QByteArray bytes;
+    /// The printer had more to send than is read.
+    bool cutShort = false;
+};
+
+/// A printer that sends a few bytes at a time would wake the reader for each of them, at some microseconds a
+/// time. A printer that sends quickly seldom leaves the reader waiting for more, a few hundred times for the
+/// largest reply; beyond that, what it sends is left to gather while little of it waits.
+class Gathering {
+public:
+    explicit Gathering(http_t* connection) : connection_(connection) {}
+
+    void wait(const std::stop_token& stop)
+    {
+        constexpr std::uint64_t kEnoughBytes = 4 << 10;
+        constexpr int kMostWaits = 1'000;
+        constexpr std::chrono::milliseconds kGatherFor{10};
+        if (httpGetReady(connection_) == 0 &&
+            BytesWaitingOnSocket(httpGetFd(connection_)).value_or(0) < kEnoughBytes && ++waits_ > kMostWaits)
+            Delay(kGatherFor, stop);
+    }
+
+private:
+    http_t* connection_;
+    int waits_ = 0;
+};
+
+Body ReadBody(http_t* connection, const std::stop_token& stop, const QDeadlineTimer& deadline)
 {
-    QByteArray body;
+    Body body;
     std::array<char, HTTP_MAX_BUFFER> buffer{};
-    while (body.size() < kLargestReplyBytes && !deadline.hasExpired()) {
+    Gathering gathering(connection);
+    for (int pieces = 0; !deadline.hasExpired(); ++pieces) {
+        if (body.bytes.size() >= kLargestReplyBytes || pieces == kMostBodyPieces) {
+            body.cutShort = true;
+            break;
+        }
+        gathering.wait(stop);
         const ssize_t count = httpRead2(connection, buffer.data(), buffer.size());
         if (count <= 0)
             break;
-        body.append(buffer.data(), count);
+        body.bytes.append(buffer.data(), count);
     }
     return body;
 }
 
 IPPMessage Ask(const PrinterAddress& printer, http_encryption_t encryption, const std::stop_token& stop,
-               std::chrono::milliseconds patience, const QDeadlineTimer& deadline)
+               std::chrono::milliseconds patience, const QDeadlineTimer& deadline, bool& morePapers)
 {
     const Connection connection = Connect(printer, encryption, stop, patience, deadline);
     if (!connection) {
@@ -176,7 +250,7 @@ IPPMessage Ask(const PrinterAddress& printer, http_encryption_t encryption, cons
             Log(Format("Unable to connect to server: %@\n", cupsLastErrorString()));
         return nullptr;
     }
-    QByteArray body;
+    Body body;
     http_status_t status = HTTP_STATUS_ERROR;
     {
         Interruption interruption(connection.get(), stop, deadline);
@@ -188,15 +262,15 @@ IPPMessage Ask(const PrinterAddress& printer, http_encryption_t encryption, cons
         status = Post(connection.get(), MediaDatabaseRequest(printer.host).get());
         interruption.headReadWhole();
         if (status == HTTP_STATUS_OK)
-            body = ReadBody(connection.get(), deadline);
+            body = ReadBody(connection.get(), stop, deadline);
     }
     // Asked again once the first connection is given up, so that its watch ends with it.
     if (status == HTTP_STATUS_UPGRADE_REQUIRED && encryption == HTTP_ENCRYPTION_IF_REQUESTED)
-        return Ask(printer, HTTP_ENCRYPTION_REQUIRED, stop, patience, deadline);
+        return Ask(printer, HTTP_ENCRYPTION_REQUIRED, stop, patience, deadline, morePapers);
     if (status != HTTP_STATUS_OK)
         return nullptr;
     // A reply cut short by the deadline may still hold a whole message.
-    return deadline.hasExpired() ? nullptr : ParseIPPMessage(body);
+    return deadline.hasExpired() ? nullptr : ParseIPPMessage(body.bytes, &morePapers, !body.cutShort);
 }
 
 struct IPPSource {
@@ -223,41 +297,101 @@ ssize_t ReadIPPBytes(void* context, ipp_uchar_t* buffer, size_t wanted)
     return count;
 }
 
-/// Reads a message field by field and keeps nothing, so that a reply over the limits is refused before
-/// libcups spends minutes on it.
-class IPPSizeCheck {
-public:
-    explicit IPPSizeCheck(QByteArrayView message) : rest_(message) {}
+/// Where a reply is cut.
+struct Extent {
+    /// Of the bytes, those that are read; when they are not all, the end tag follows them.
+    qsizetype kept = 0;
+    bool morePapers = false;
+};
 
-    /// False also when the bytes end inside the message or use a tag whose layout is unknown here.
-    bool passes()
+/// Reads a message field by field and keeps nothing, so that libcups is given no more of a reply than it
+/// reads and frees in about a second. The time it takes grows with the number of fields, and with the square
+/// of the number of distinct names and texts among them. A media database repeats its names and most of its
+/// values: a paper with every member that printers commonly send takes some sixty fields, three of them
+/// texts of its own, such as its name and description.
+class IPPExtent {
+public:
+    IPPExtent(QByteArrayView message, bool whole) : message_(message), rest_(message), whole_(whole) {}
+
+    /// Nothing when the bytes are no message or hold more than a media database could outside its papers,
+    /// or use a tag whose layout is unknown here. Of a message with more papers than the limits allow, the
+    /// papers before the first beyond them are kept, as are those of a message that the bytes only begin.
+    std::optional<Extent> measure()
     {
         constexpr qsizetype kHeaderBytes = 8;
         constexpr std::uint8_t kFirstValueTag = 0x10;
         if (!skip(kHeaderBytes))
-            return false;
-        int fields = 0, papers = 0, depth = 0;
-        while (fields <= kMostPrinterReplyFields && papers <= kMostPrinterPapers) {
+            return std::nullopt;
+        while (true) {
+            const qsizetype at = rest_.data() - message_.data();
             const std::optional<std::uint8_t> tag = byte();
-            if (!tag || *tag == IPP_TAG_EXTENSION)
-                return false;
+            if (!tag)
+                return endedEarly(at);
+            if (*tag == IPP_TAG_EXTENSION)
+                return std::nullopt;
             if (*tag == IPP_TAG_END)
-                return true;
+                return Extent{cut_.value_or(message_.size()), cut_.has_value()};
             // A group's tag stands alone. A value's tag is followed by its name and the value.
             if (*tag < kFirstValueTag)
                 continue;
-            if (!skipSized() || !skipSized())
-                return false;
-            ++fields;
-            if (*tag == IPP_TAG_BEGIN_COLLECTION && depth++ == 0)
-                ++papers;
-            else if (*tag == IPP_TAG_END_COLLECTION && depth > 0)
-                --depth;
+            const auto name = sized(), value = sized();
+            if (!name || !value)
+                return endedEarly(at);
+            if (!count(at, *tag, *name, *value))
+                return std::nullopt;
         }
-        return false;
     }
 
 private:
+    /// The values that libcups keeps among its shared strings.
+    static bool IsText(std::uint8_t tag)
+    {
+        return tag == IPP_TAG_TEXTLANG || tag == IPP_TAG_NAMELANG || tag >= IPP_TAG_TEXT;
+    }
+
+    /// False for a field beyond the limits outside any paper.
+    bool count(qsizetype at, std::uint8_t tag, QByteArrayView name, QByteArrayView value)
+    {
+        const bool paperBegins = depth_ == 0 && tag == IPP_TAG_BEGIN_COLLECTION;
+        if (paperBegins) {
+            if (!cut_ && papers_ == kMostPrinterPapers)
+                cut_ = at;
+            paperStart_ = at;
+            ++papers_;
+        }
+        // A member's name stands before its first value, and each further value of an attribute has no name.
+        if (tag == IPP_TAG_MEMBERNAME)
+            values_ = 0;
+        else if (tag != IPP_TAG_END_COLLECTION)
+            values_ = name.isEmpty() ? values_ + 1 : 1;
+        if (!cut_) {
+            ++fields_;
+            if (!name.isEmpty())
+                texts_.insert(name);
+            if (IsText(tag))
+                texts_.insert(value);
+            if (fields_ > kMostPrinterReplyFields || texts_.size() > kMostPrinterReplyTexts ||
+                (values_ > kMostPrinterAttributeValues && !paperBegins)) {
+                if (depth_ == 0 && !paperBegins)
+                    return false;
+                cut_ = paperStart_;
+            }
+        }
+        if (tag == IPP_TAG_BEGIN_COLLECTION)
+            ++depth_;
+        else if (tag == IPP_TAG_END_COLLECTION && depth_ > 0)
+            --depth_;
+        return true;
+    }
+
+    /// For the field or tag that begins at `at` and ends after the bytes.
+    std::optional<Extent> endedEarly(qsizetype at) const
+    {
+        if (whole_)
+            return std::nullopt;
+        return Extent{cut_.value_or(depth_ > 0 ? paperStart_ : at), true};
+    }
+
     bool skip(qsizetype count)
     {
         if (rest_.size() < count)
@@ -274,33 +408,66 @@ private:
         return value;
     }
     /// Two bytes of length, most significant first, and as many bytes.
-    bool skipSized()
+    std::optional<QByteArrayView> sized()
     {
         const auto high = byte(), low = byte();
-        return high && low && skip(*high << 8 | *low);
+        const qsizetype length = high && low ? *high << 8 | *low : 0;
+        if (!high || !low || rest_.size() < length)
+            return std::nullopt;
+        const QByteArrayView bytes = rest_.first(length);
+        rest_ = rest_.sliced(length);
+        return bytes;
     }
 
-    QByteArrayView rest_;
+    QByteArrayView message_, rest_;
+    bool whole_;
+    QSet<QByteArrayView> texts_;
+    int fields_ = 0, papers_ = 0, depth_ = 0, values_ = 0;
+    qsizetype paperStart_ = 0;
+    /// Where the papers beyond the limits begin.
+    std::optional<qsizetype> cut_;
 };
 
 } // namespace
 
 OSStatus RetrievePrinterStockLibrary(const PrinterAddress& printer, std::vector<Stock>& stocks,
-                                     const std::stop_token& stop, std::chrono::milliseconds patience)
+                                     const std::stop_token& stop, std::chrono::milliseconds patience,
+                                     PrinterQueryReport* report)
 {
+    if (printer.host.isEmpty())
+        return kPrinterAddressErr;
+    // Checked each time, since the files may change; what libcups reads in the moment after is beyond reach.
+    if (const auto file = UnreadableFileReadFirst()) {
+        Log(Format("Unable to read the settings to reach the printer: %@ is no regular file of a sane size\n",
+                   *file));
+        if (report)
+            report->unreadableFile = *file;
+        return kPrinterSettingsErr;
+    }
     const QDeadlineTimer deadline(gLongestPrinterExchange.load());
-    const IPPMessage reply = Ask(printer, cupsEncryption(), stop, patience, deadline);
+    bool morePapers = false;
+    const IPPMessage reply = Ask(printer, cupsEncryption(), stop, patience, deadline, morePapers);
     auto reported = reply ? StocksFromPrinterReply(reply.get()) : std::nullopt;
     if (!reported)
         return kPrinterConnectionErr;
     stocks = std::move(*reported);
+    if (report)
+        report->morePapers = morePapers;
     return noErr;
 }
 
-IPPMessage ParseIPPMessage(QByteArrayView bytes)
+IPPMessage ParseIPPMessage(QByteArrayView bytes, bool* morePapers, bool whole)
 {
-    if (!IPPSizeCheck(bytes).passes())
+    const auto extent = IPPExtent(bytes, whole).measure();
+    if (!extent)
         return nullptr;
+    QByteArray cut;
+    if (extent->kept < bytes.size()) {
+        cut = bytes.first(extent->kept).toByteArray() + char(IPP_TAG_END);
+        bytes = cut;
+    }
+    if (morePapers)
+        *morePapers = extent->morePapers;
     IPPSource source{bytes, StackPosition()};
     IPPMessage message(ippNew());
     if (ippReadIO(&source, ReadIPPBytes, /*blocking=*/1, nullptr, message.get()) != IPP_STATE_DATA)

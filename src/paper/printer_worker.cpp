@@ -11,6 +11,8 @@ namespace corvane {
 
 QueryState gPrinterStockBiDiStatus = QueryState::Idle;
 std::optional<std::vector<Stock>> gPrinterStockListParams;
+bool gPrinterOffersMorePapers = false;
+PrinterQueryFailure gPrinterStockQueryFailure;
 
 namespace {
 
@@ -34,7 +36,11 @@ enum WorkerMessage {
 /// thread looks at the window.
 struct Errand {
     std::optional<Window> window;
+    /// Of a query that succeeded.
     std::optional<std::vector<Stock>> stocks;
+    bool morePapers = false;
+    /// Of a query that failed.
+    std::optional<PrinterQueryFailure> failure;
 };
 
 QString FreshUUID()
@@ -53,13 +59,22 @@ std::optional<Reply> AskMainThread(const RemotePort& mainPort, WorkerMessage que
     return reply.has_value() ? std::optional(std::any_cast<Reply>(reply)) : std::nullopt;
 }
 
-std::optional<std::vector<Stock>> QueryPrinter(const RemotePort& mainPort, const std::stop_token& stop)
+/// Returns whether the query succeeded.
+bool QueryPrinter(const RemotePort& mainPort, const std::stop_token& stop, Errand& errand)
 {
     const auto printer = AskMainThread<PrinterAddress>(mainPort, kAddressWanted, stop);
     std::vector<Stock> stocks;
-    if (!printer || RetrievePrinterStockLibrary(*printer, stocks, stop) != noErr)
-        return std::nullopt;
-    return stocks;
+    PrinterQueryReport report;
+    const OSStatus status =
+        printer ? RetrievePrinterStockLibrary(*printer, stocks, stop, kPrinterPatience, &report)
+                : kPrinterConnectionErr;
+    if (status != noErr) {
+        errand.failure = PrinterQueryFailure{status, report.unreadableFile};
+        return false;
+    }
+    errand.stocks = std::move(stocks);
+    errand.morePapers = report.morePapers;
+    return true;
 }
 
 /// Returns the answer.
@@ -68,8 +83,7 @@ WorkerMessage ProcessClientRequest(WorkerRequest request, Errand& errand, const 
 {
     switch (request) {
     case WorkerRequest::Query:
-        errand.stocks = QueryPrinter(mainPort, stop);
-        return errand.stocks ? kQueryDone : kQueryFailed;
+        return QueryPrinter(mainPort, stop, errand) ? kQueryDone : kQueryFailed;
     case WorkerRequest::DelayedSuccess:
         Delay(kSuccessDelay, stop);
         return kQueryDone;
@@ -192,8 +206,12 @@ private:
     /// A handler of the event may remove the worker.
     void deliver(Errand errand, CustomEventType type) const
     {
-        if (errand.stocks)
+        if (errand.stocks) {
             gPrinterStockListParams = std::move(errand.stocks);
+            gPrinterOffersMorePapers = errand.morePapers;
+        }
+        if (errand.failure)
+            gPrinterStockQueryFailure = std::move(*errand.failure);
         const Window window = errand.window.value_or(window_);
         Send(window, CustomEvent{type, window});
     }

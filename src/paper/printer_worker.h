@@ -3,6 +3,7 @@
 
 #include "model/stock.h"
 #include "paper/printer_address.h"
+#include "paper/printer_query.h"
 #include "platform/events.h"
 #include "platform/window.h"
 
@@ -15,6 +16,19 @@ extern QueryState gPrinterStockBiDiStatus;
 
 /// The papers of the last query that succeeded, in the printer's order.
 extern std::optional<std::vector<Stock>> gPrinterStockListParams;
+/// The printer of that query offers more papers than gPrinterStockListParams holds.
+extern bool gPrinterOffersMorePapers;
+
+/// Why a query failed, as the user is told.
+struct PrinterQueryFailure {
+    /// kPrinterConnectionErr, kPrinterAddressErr or kPrinterSettingsErr.
+    OSStatus status = kPrinterConnectionErr;
+    /// For kPrinterSettingsErr, the file that kept the printer from being asked.
+    QString file;
+};
+
+/// Of the last query that failed.
+extern PrinterQueryFailure gPrinterStockQueryFailure;
 
 /// A query's outcome is known: gPrinterStockBiDiStatus is Done or Failed.
 constexpr CustomEventType kQueryEndedEvent{"KPDE", "KbdC"};

@@ -27,4 +27,12 @@ std::optional<std::uint64_t> BytesReadFromSocket(int socket)
     return info.tcpi_bytes_received > waiting ? info.tcpi_bytes_received - waiting : 0;
 }
 
+std::optional<std::uint64_t> BytesWaitingOnSocket(int socket)
+{
+    int unread = 0;
+    if (ioctl(socket, SIOCINQ, &unread) != 0 || unread < 0)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(unread);
+}
+
 } // namespace corvane

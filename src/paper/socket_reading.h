@@ -10,4 +10,7 @@ namespace corvane {
 /// never wraps round below zero. Nothing when the system cannot tell, as for a socket that is not TCP.
 std::optional<std::uint64_t> BytesReadFromSocket(int socket);
 
+/// What has arrived and waits to be read; nothing when the system cannot tell.
+std::optional<std::uint64_t> BytesWaitingOnSocket(int socket);
+
 } // namespace corvane

@@ -52,6 +52,19 @@ constexpr SettingMap NamedPaperPaperListMap[] = {
 /// What stands beside the list pop-up.
 enum class QueryControl { None, Progress, Refresh };
 
+/// Why the printer's papers are not listed: only a printer that may be off or out of reach is one to check.
+QString QueryFailureText(const Bundle& bundle)
+{
+    switch (gPrinterStockQueryFailure.status) {
+    case kPrinterAddressErr:
+        return bundle.localized("NamedPaperAddressError"_key);
+    case kPrinterSettingsErr:
+        return bundle.format("NamedPaperSettingsError"_key, gPrinterStockQueryFailure.file);
+    default:
+        return bundle.localized("NamedPaperCommError"_key);
+    }
+}
+
 bool ShowsPrinterList()
 {
     return CurrentPaperList() == PaperList::Printer;
@@ -314,13 +327,21 @@ void StockLibraryDialog::queryEnded()
     RefillPrinterStockLibraryList();
     if (!ShowsPrinterList())
         return;
-    if (gPrinterStockBiDiStatus == QueryState::Done) {
+    const bool done = gPrinterStockBiDiStatus == QueryState::Done;
+    if (done) {
         reload();
         showQueryControl(QueryControl::Refresh);
-    } else if (!showsCommunicationAlert_) {
+    }
+    // Papers left out are not left out silently: each showing of a list that lacks some says so.
+    const bool morePapers = done && gPrinterOffersMorePapers && gPrinterStockListParams;
+    if ((!done || morePapers) && !showsCommunicationAlert_) {
         // Answers keep arriving while the alert is up.
         const QScopedValueRollback alerting(showsCommunicationAlert_, true);
-        RunAlert({.message = bundle().localized("NamedPaperCommError"_key),
+        const auto listed = static_cast<int>(morePapers ? gPrinterStockListParams->size() : 0);
+        RunAlert({.message = morePapers
+                                 ? bundle().format("NamedPaperTooManyError"_key,
+                                                   CreateLocalizedCFStringFromNumberWithDecimals(listed, 0))
+                                 : QueryFailureText(bundle()),
                   .defaultButton = bundle().localized("OK"_key)});
     }
 }

@@ -9,10 +9,11 @@ namespace {
 
 class PrinterPapersInDialog : public PlugInTest {
 protected:
-    testing::AssertionResult play(const RefusingPrinter& printer, const QString& scenario)
+    testing::AssertionResult play(const RefusingPrinter& printer, const QString& scenario,
+                                  const QString& deviceURI = "ipp://ann:secret@127.0.0.1:%d/ipp/print")
     {
         patienceMs = 60'000;
-        useOptions({"--device-uri", Format("ipp://ann:secret@127.0.0.1:%d/ipp/print", printer.port())});
+        useOptions({"--device-uri", Format(deviceURI, printer.port())});
         return PlugInTest::play(scenario, [this] {
             const QString output = home.path("ticket.plist");
             PrintDialog(session, BuildPath("plugins"), output).run();
@@ -62,6 +63,23 @@ TEST_F(PrinterPapersInDialog, StillComeAfterAVisitToAnotherPane)
         expect KPDE 27100 shows Late
     )"));
     EXPECT_THAT(printer.requests().join().toStdString(), testing::Not(testing::HasSubstr("secret")));
+}
+
+TEST_F(PrinterPapersInDialog, AreNotAskedForWhereTheHostCannotBeToldFromThePassword)
+{
+    const ScriptedPrinter printer(HTTPReply(IPPReply({"Sky"})));
+    EXPECT_TRUE(play(printer, R"(
+        choose KPDE 107 SetupStockLibrary
+        choose KPDE 27101 "Printer Paper List"
+        expect alert NamedPaperAddressError
+        ok
+        expect KPDE 27100 rows 0
+        choose KPDE 27101 "Printer Paper List"
+        expect alert NamedPaperAddressError
+        ok
+    )",
+                     "ipp://ann:p@ss/word@127.0.0.1:%d/ipp/print"));
+    EXPECT_THAT(printer.requests(), testing::IsEmpty());
 }
 
 } // namespace

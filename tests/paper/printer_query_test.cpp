@@ -39,8 +39,18 @@ TEST(PrinterAddress, IsTheHostAloneWithThePortOfIPPAndHTTP)
         {"ipp://printer:99999/", PrinterAddress{"printer"}},
         {"socket://10.0.0.7:9100", PrinterAddress{"10.0.0.7"}},
         {"lpd://ann@printer?timeout=5", PrinterAddress{"printer"}},
+        {"lpd://printer:515/queue#1", PrinterAddress{"printer"}},
+        // Where a password may hold the / ? or # that seems to end the host.
+        {"ipp://ann:se/cret@127.0.0.1:631/ipp/print", PrinterAddress{}},
+        {"ipp://ann:p@ss/word@127.0.0.1:631/ipp/print", PrinterAddress{}},
+        {"ipps://ann:pa?ss@printer/", PrinterAddress{}},
+        {"http://ann:pa#ss@printer/", PrinterAddress{}},
+        {"ipp:///ipp/print", PrinterAddress{}},
+        {"usb://Corvane/CL-M40?serial=1", std::nullopt},
+        {"dnssd://Corvane._ipp._tcp.local/", std::nullopt},
         {"PaP://zone/printer", std::nullopt},
         {"file:/printer", std::nullopt},
+        {"ipp:/printer", std::nullopt},
         {"", std::nullopt},
     };
     for (const auto& [uri, address] : cases)
@@ -189,34 +199,125 @@ TEST(PrinterQuery, AnythingButASuccessFailsAndKeepsTheEarlierPapers)
             << testing::PrintToString(answer);
     }
     EXPECT_EQ(RetrievePrinterStockLibrary(RefusingPrinter().address(), stocks), kPrinterConnectionErr);
+    EXPECT_EQ(RetrievePrinterStockLibrary({}, stocks), kPrinterAddressErr);
     EXPECT_EQ(stocks.size(), 3);
 }
 
-TEST(PrinterQuery, RefusesAtOnceAReplyThatHoldsMoreThanAMediaDatabaseCould)
+/// A reply of papers that have this many members, each a name with a text: 2 + 2 * `members` fields a paper.
+QByteArray ReplyOfPapersWithMembers(int papers, int members)
 {
-    const QByteArray tinyPaper = QByteArray::fromHex("34 0000 0000  4a 0000 0009") + "media-key" +
-                                 QByteArray::fromHex("44 0000 0001 41  37 0000 0000");
-    const QByteArray millionPapers = IPPReply({"A"}).insert(8, tinyPaper.repeated(1'000'000));
-    const std::pair<QByteArray, std::optional<int>> cases[] = {
-        {IPPReply(QStringList(kMostPrinterPapers, "A")), kMostPrinterPapers},
-        {IPPReply(QStringList(kMostPrinterPapers + 1, "A")), std::nullopt},
-        {IPPReplyOfFields(kMostPrinterReplyFields), 0},
-        {IPPReplyOfFields(kMostPrinterReplyFields + 1), std::nullopt},
-        {millionPapers, std::nullopt},
+    const QByteArray paper =
+        QByteArray::fromHex("34 0001 6d 0000") +
+        (QByteArray::fromHex("4a 0000 0009") + "media-key" + QByteArray::fromHex("44 0000 0001 41"))
+            .repeated(members) +
+        QByteArray::fromHex("37 0000 0000");
+    return IPPReply({}).insert(8, char(IPP_TAG_PRINTER) + paper.repeated(papers));
+}
+
+double ThreadCPUSeconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
+}
+
+TEST(PrinterQuery, ListsTheFirstPapersOfALargerCatalogueAndRefusesWhatNoneCouldHold)
+{
+    constexpr int kMembers = 300, kFittingPapers = kMostPrinterReplyFields / (2 + 2 * kMembers);
+    struct Case {
+        QByteArray reply;
+        std::optional<int> papers;
+        bool more = false;
     };
-    for (const auto& [reply, papers] : cases) {
+    const Case cases[] = {
+        {RealisticIPPReply(kMostPrinterPapers), kMostPrinterPapers},
+        {RealisticIPPReply(kMostPrinterPapers + 1), kMostPrinterPapers, true},
+        {IPPReply(QStringList(kMostPrinterPapers + 1, "A")), kMostPrinterPapers, true},
+        {ReplyOfPapersWithMembers(1'000'000, 1), kMostPrinterPapers, true},
+        {ReplyOfPapersWithMembers(kFittingPapers + 1, kMembers), kFittingPapers, true},
+        {SlowestAcceptedIPPReply(), 0},
+        // Beyond the limits, outside any paper.
+        {IPPReplyOfFields(kMostPrinterReplyFields + 1), std::nullopt},
+        {IPPReplyOfFields(kMostPrinterAttributeValues + 1, false, kMostPrinterAttributeValues + 1),
+         std::nullopt},
+        {IPPReplyOfFields(kMostPrinterReplyTexts / 2 + 1, /*distinct=*/true), std::nullopt},
+    };
+    for (const auto& [reply, papers, more] : cases) {
         const ScriptedPrinter printer(HTTPReply(reply));
         std::vector<Stock> stocks(1);
+        PrinterQueryReport report;
         QElapsedTimer clock;
         clock.start();
-        EXPECT_EQ(RetrievePrinterStockLibrary(printer.address(), stocks),
+        EXPECT_EQ(RetrievePrinterStockLibrary(printer.address(), stocks, {}, kPrinterPatience, &report),
                   papers ? noErr : kPrinterConnectionErr)
             << reply.size() << " bytes";
-        // A refused reply costs next to nothing; reading the largest one accepted, a few seconds at most,
+        // A refused reply costs next to nothing; reading the slowest one accepted, a few seconds at most,
         // also in an instrumented build.
         EXPECT_LT(clock.elapsed(), papers ? 10'000 : 2'000) << reply.size() << " bytes";
         EXPECT_EQ(stocks.size(), papers.value_or(1)) << reply.size() << " bytes";
+        EXPECT_EQ(report.morePapers, more) << reply.size() << " bytes";
     }
+}
+
+TEST(PrinterQuery, ReadsAReplyInTinyPiecesNoFurtherThanItsLimit)
+{
+    const QByteArray body = RealisticIPPReply(kMostPrinterPapers);
+    QByteArray chunks;
+    for (const char byte : body)
+        chunks += QByteArray("1\r\n") + byte + "\r\n";
+    const ScriptedPrinter printer(
+        "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nTransfer-Encoding: chunked\r\n\r\n" + chunks +
+        "0\r\n\r\n");
+    std::vector<Stock> stocks;
+    PrinterQueryReport report;
+    const double cpuAtStart = ThreadCPUSeconds();
+    EXPECT_EQ(RetrievePrinterStockLibrary(printer.address(), stocks, {}, kPrinterPatience, &report), noErr);
+    EXPECT_LT(ThreadCPUSeconds() - cpuAtStart, 4 * kInstrumentedSlowdown);
+    // As many as the pieces that are read hold whole.
+    EXPECT_GT(stocks.size(), 100);
+    EXPECT_LT(stocks.size(), kMostPrinterPapers);
+    EXPECT_TRUE(report.morePapers);
+    EXPECT_EQ(stocks.back().customName(), Format("Paper %d", stocks.size() - 1));
+}
+
+TEST(PrinterQuery, AsksNothingWhileAFileThatIsReadFirstIsNoRegularFileOfASaneSize)
+{
+    const ScriptedPrinter printer(HTTPReply(IPPReply({"A"})));
+    struct Place {
+        const char* variable;
+        /// Both in a folder of their own.
+        QString value, file;
+    };
+    const Place places[] = {
+        {"HOME", "", ".cups/client.conf"},
+        {"CUPS_SERVERROOT", "", "client.conf"},
+        {"LOCALEDIR", "", "de/cups_de.po"},
+        {"HOSTALIASES", "aliases", "aliases"},
+    };
+    for (const auto& [variable, value, file] : places) {
+        for (const auto kind : UnreadableFile::kKinds) {
+            const QTemporaryDir folder;
+            const ScopedEnvironmentVariable place(variable, folder.filePath(value));
+            const UnreadableFile unreadable(kind, folder.filePath(file), kLargestFileReadFirstBytes);
+            std::vector<Stock> stocks;
+            PrinterQueryReport report;
+            EXPECT_EQ(Patiently(unreadable,
+                                [&] {
+                                    return RetrievePrinterStockLibrary(printer.address(), stocks, {},
+                                                                       kPrinterPatience, &report);
+                                }),
+                      kPrinterSettingsErr)
+                << file.toStdString() << " is " << unreadable.name();
+            EXPECT_EQ(report.unreadableFile, folder.filePath(file));
+        }
+        const QTemporaryDir folder;
+        const ScopedEnvironmentVariable place(variable, folder.filePath(value));
+        QDir(folder.path()).mkpath(QFileInfo(file).path());
+        EXPECT_FALSE(ReplaceFile(folder.filePath(file), "# As it comes\n"));
+        std::vector<Stock> stocks;
+        EXPECT_EQ(RetrievePrinterStockLibrary(printer.address(), stocks), noErr) << file.toStdString();
+    }
+    EXPECT_EQ(printer.requests().size(), std::size(places));
 }
 
 TEST(PrinterQuery, EndsWithinTheLimitHoweverSlowlyThePrinterSends)
@@ -254,6 +355,22 @@ TEST(PrinterQuery, EndsWithinTheLimitHoweverSlowlyThePrinterSends)
             << pieces.first().data();
         EXPECT_LT(cpuSeconds, 0.2) << pieces.first().data();
     }
+}
+
+TEST(PrinterQuery, CostsLittleHoweverFewBytesAtATimeThePrinterSends)
+{
+    constexpr auto kLongest = 3s;
+    const ShorterPrinterExchange shorter(kLongest);
+    const QByteArray body = RealisticIPPReply(kMostPrinterPapers);
+    QByteArrayList pieces{HTTPReply(body).chopped(body.size())};
+    for (const char byte : body)
+        pieces += QByteArray(1, byte);
+    ScriptedPrinter printer;
+    printer.answerSlowly(pieces, 0ms);
+    std::vector<Stock> stocks;
+    const double cpuAtStart = ThreadCPUSeconds();
+    EXPECT_EQ(RetrievePrinterStockLibrary(printer.address(), stocks), kPrinterConnectionErr);
+    EXPECT_LT(ThreadCPUSeconds() - cpuAtStart, 0.1);
 }
 
 TEST(PrinterQuery, StopsReadingHeaderLinesThatComeAsFastAsTheyCanForEver)

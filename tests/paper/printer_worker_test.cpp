@@ -34,6 +34,8 @@ protected:
     {
         MyRemoveThread();
         gPrinterStockListParams.reset();
+        gPrinterOffersMorePapers = false;
+        gPrinterStockQueryFailure = {};
         gPrinterStockLibraryList.reset();
     }
 
@@ -115,8 +117,8 @@ TEST_F(PrinterWorker, ShowingThePaneAgainWhileAReplyIsReadStartsNoSecondThread)
                 ReadFile("/proc/self/task/" + thread + "/comm", kMebibyte).value_or("") == "printer papers\n";
         return count;
     };
-    // What libcups takes longest to read, for a reply that is not refused: more than a stop can wait for.
-    printer.answerWith(HTTPReply(IPPReplyOfFields(kMostPrinterReplyFields, /*distinct=*/true)));
+    // More than a stop can wait for.
+    printer.answerWith(HTTPReply(SlowestAcceptedIPPReply()));
     start();
     ASSERT_TRUE(printerWasAsked(1));
     QTest::qWait(100);

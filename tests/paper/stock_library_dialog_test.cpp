@@ -64,6 +64,8 @@ protected:
     {
         MyRemoveThread();
         gPrinterStockListParams.reset();
+        gPrinterOffersMorePapers = false;
+        gPrinterStockQueryFailure = {};
         gPrinterStockLibraryList.reset();
         ReleaseUserStockLibraryLists();
     }
@@ -548,18 +550,46 @@ TEST_F(PrinterPapers, StillComeAfterTheWorkerWasToldToEnd)
     )"));
 }
 
+TEST_F(PrinterPapers, OfMoreThanCanBeListedTheFirstAreShownAndTheUserIsTold)
+{
+    const ScriptedPrinter crowded(HTTPReply(IPPReply(QStringList(kMostPrinterPapers + 1, "A"))));
+    startWorker(crowded);
+    EXPECT_TRUE(play(R"(
+        choose KPDE 27101 "Printer Paper List"
+        expect alert "more papers than can be listed"
+        ok
+        expect KPDE 27100 rows 5000
+        expect KPDE 27124 enabled
+    )"));
+}
+
+TEST_F(PrinterPapers, NameTheFileThatKeptThePrinterFromBeingAsked)
+{
+    const ScriptedPrinter printer(HTTPReply(IPPReply({"A"})));
+    const ScopedEnvironmentVariable place("HOME", home.path());
+    const UnreadableFile pipe(UnreadableFile::Pipe, home.path(".cups/client.conf"),
+                              kLargestFileReadFirstBytes);
+    startWorker(printer);
+    EXPECT_TRUE(play(R"(
+        choose KPDE 27101 "Printer Paper List"
+        expect alert "client.conf, a settings file"
+        ok
+        expect KPDE 27100 rows 0
+    )"));
+    EXPECT_THAT(printer.requests(), testing::IsEmpty());
+}
+
 TEST_F(PrinterPapers, EveryFailureEndsInOneAlert)
 {
     const RefusingPrinter refusing;
     const ScriptedPrinter silent, garbled("\x16\x03garbage\n"),
-        unwilling(HTTPReply(IPPReply({"A"}, IPP_STATUS_ERROR_FORBIDDEN))),
-        crowded(HTTPReply(IPPReply(QStringList(kMostPrinterPapers + 1, "A"))));
+        unwilling(HTTPReply(IPPReply({"A"}, IPP_STATUS_ERROR_FORBIDDEN)));
     // Sends a header line now and then, far longer than the exchange may take.
     ScriptedPrinter chatty;
     chatty.answerSlowly(QByteArrayList{"HTTP/1.1 200 OK\r\n"} + QByteArrayList(1000, "X-Padding: more\r\n"),
                         std::chrono::milliseconds(50));
     for (const auto* printer :
-         std::initializer_list<const RefusingPrinter*>{&refusing, &garbled, &unwilling, &crowded, &chatty}) {
+         std::initializer_list<const RefusingPrinter*>{&refusing, &garbled, &unwilling, &chatty}) {
         const ShorterPrinterExchange shorter(std::chrono::seconds(1));
         startWorker(*printer);
         EXPECT_TRUE(play(R"(

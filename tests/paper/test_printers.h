@@ -63,6 +63,17 @@ inline QByteArray HTTPReply(const QByteArray& body, const QByteArray& status = "
            "\r\n\r\n" + body;
 }
 
+inline QByteArray IPPBytes(ipp_t* message)
+{
+    QByteArray bytes;
+    const ipp_iocb_t append = [](void* context, ipp_uchar_t* buffer, size_t size) -> ssize_t {
+        static_cast<QByteArray*>(context)->append(reinterpret_cast<char*>(buffer), qsizetype(size));
+        return ssize_t(size);
+    };
+    ippWriteIO(&bytes, append, 1, nullptr, message);
+    return bytes;
+}
+
 /// An IPP reply that lists papers of these names.
 inline QByteArray IPPReply(const QStringList& names, ipp_status_t status = IPP_STATUS_OK)
 {
@@ -73,18 +84,76 @@ inline QByteArray IPPReply(const QStringList& names, ipp_status_t status = IPP_S
         ippAddString(media.get(), IPP_TAG_ZERO, IPP_TAG_NAME, "media-key", nullptr, qUtf8Printable(name));
         ippAddCollection(reply.get(), IPP_TAG_PRINTER, "media-col-database", media.get());
     }
-    QByteArray bytes;
-    const ipp_iocb_t append = [](void* context, ipp_uchar_t* buffer, size_t size) -> ssize_t {
-        static_cast<QByteArray*>(context)->append(reinterpret_cast<char*>(buffer), qsizetype(size));
-        return ssize_t(size);
-    };
-    ippWriteIO(&bytes, append, 1, nullptr, reply.get());
-    return bytes;
+    return IPPBytes(reply.get());
 }
 
-/// An IPP reply without papers that holds this many values: of one attribute, or each of its own, all with
-/// names and texts of their own, which libcups is slowest to read.
-inline QByteArray IPPReplyOfFields(int count, bool distinct = false)
+/// The reply of a printer with this many papers, each with every member that the dialog reads and those that
+/// printers commonly add: 62 fields, of which its name, description and comment are texts of its own.
+inline QByteArray RealisticIPPReply(int papers)
+{
+    const IPPMessage reply(ippNew());
+    ippSetStatusCode(reply.get(), IPP_STATUS_OK);
+    ippAddString(reply.get(), IPP_TAG_OPERATION, IPP_TAG_CHARSET, "attributes-charset", nullptr, "utf-8");
+    ippAddString(reply.get(), IPP_TAG_OPERATION, IPP_TAG_LANGUAGE, "attributes-natural-language", nullptr,
+                 "en");
+    ipp_attribute_t* database = nullptr;
+    for (int i = 0; i < papers; ++i) {
+        const IPPMessage media(ippNew());
+        const auto text = [&media](ipp_tag_t type, const char* name, const QByteArray& value) {
+            ippAddString(media.get(), IPP_TAG_ZERO, type, name, nullptr, value.constData());
+        };
+        const auto integer = [&media](const char* name, int value, ipp_tag_t type = IPP_TAG_INTEGER) {
+            ippAddInteger(media.get(), IPP_TAG_ZERO, type, name, value);
+        };
+        const auto collection = [&media](const char* name, const std::function<void(ipp_t*)>& fill) {
+            const IPPMessage members(ippNew());
+            fill(members.get());
+            ippAddCollection(media.get(), IPP_TAG_ZERO, name, members.get());
+        };
+        const QByteArray number = QByteArray::number(i);
+        text(IPP_TAG_NAME, "media-key", "Paper " + number);
+        text(IPP_TAG_TEXT, "media-description", "White A4, 80 g, number " + number);
+        text(IPP_TAG_TEXT, "media-info", "Shelf " + QByteArray::number(i % 40) + ", ordered as " + number);
+        text(IPP_TAG_KEYWORD, "media-color", i % 2 ? "white" : "blue");
+        text(IPP_TAG_KEYWORD, "media-type", i % 3 ? "stationery" : "tab-stock");
+        text(IPP_TAG_KEYWORD, "media-pre-printed", "blank");
+        text(IPP_TAG_KEYWORD, "media-recycled", "none");
+        integer("media-order-count", 1);
+        integer("media-hole-count", 0);
+        integer("media-weight-metric", 60 + i % 300);
+        collection("media-size", [](ipp_t* size) {
+            ippAddInteger(size, IPP_TAG_ZERO, IPP_TAG_INTEGER, "x-dimension", 21000);
+            ippAddInteger(size, IPP_TAG_ZERO, IPP_TAG_INTEGER, "y-dimension", 29700);
+        });
+        text(IPP_TAG_KEYWORD, "media-front-coating", "none");
+        text(IPP_TAG_KEYWORD, "media-back-coating", "glossy");
+        text(IPP_TAG_KEYWORD, "media-source", "tray-" + QByteArray::number(i % 8));
+        for (const char* margin :
+             {"media-bottom-margin", "media-left-margin", "media-right-margin", "media-top-margin"})
+            integer(margin, 423);
+        integer("media-top-offset", 0);
+        integer("media-left-offset", 0);
+        text(IPP_TAG_KEYWORD, "media-grain", "y-direction");
+        text(IPP_TAG_KEYWORD, "media-tooth", "smooth");
+        integer("media-thickness", 100);
+        text(IPP_TAG_KEYWORD, "media-size-name", "iso_a4_210x297mm");
+        collection("media-source-properties", [](ipp_t* properties) {
+            ippAddString(properties, IPP_TAG_ZERO, IPP_TAG_KEYWORD, "media-source-feed-direction", nullptr,
+                         "short-edge-first");
+            ippAddInteger(properties, IPP_TAG_ZERO, IPP_TAG_ENUM, "media-source-feed-orientation", 3);
+        });
+        if (database)
+            ippSetCollection(reply.get(), &database, ippGetCount(database), media.get());
+        else
+            database = ippAddCollection(reply.get(), IPP_TAG_PRINTER, "media-col-database", media.get());
+    }
+    return IPPBytes(reply.get());
+}
+
+/// An IPP reply without papers that holds this many values: of attributes with as many values as they may
+/// have, or each of its own, all with names and texts of their own.
+inline QByteArray IPPReplyOfFields(int count, bool distinct = false,
+                                   int valuesEach = kMostPrinterAttributeValues)
 {
     QByteArray reply = QByteArray::fromHex("0200 0000 00000001") + char(IPP_TAG_PRINTER);
     const auto add = [&reply](const QByteArray& name, const QByteArray& value) {
@@ -96,12 +165,24 @@ inline QByteArray IPPReplyOfFields(int count, bool distinct = false)
     };
     for (int i = 0; i < count; ++i) {
         reply += char(IPP_TAG_KEYWORD);
+        // Falling, so that libcups puts each among its shared strings before all others.
+        const QByteArray number = QByteArray::number(99'999'999 - i);
         if (distinct)
-            add("name-" + QByteArray::number(i), "value-" + QByteArray::number(i));
+            add("name-" + number, "value-" + number);
         else
-            add(i == 0 ? "name" : "", "value");
+            add(i % valuesEach == 0 ? "name" : "", "value");
     }
     return reply + char(IPP_TAG_END);
+}
+
+/// What libcups takes longest to read of a reply that is not refused: as many distinct names and texts as a
+/// reply may hold, and then as many fields as it may hold.
+inline QByteArray SlowestAcceptedIPPReply()
+{
+    // The first field of the rest adds a name and a text.
+    constexpr int kDistinct = kMostPrinterReplyTexts / 2 - 1;
+    return IPPReplyOfFields(kDistinct, /*distinct=*/true).chopped(1) +
+           IPPReplyOfFields(kMostPrinterReplyFields - kDistinct).sliced(9);
 }
 
 /// Answers each request with the bytes it was last given and hangs up. Until it has any, it stays silent.
@@ -201,6 +282,13 @@ private:
     std::jthread server_;
 };
 
+/// An instrumented build checks each of libcups's copies, which makes some of them twenty times slower.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double kInstrumentedSlowdown = 20;
+#else
+constexpr double kInstrumentedSlowdown = 1;
+#endif
+
 /// While it lives, a whole exchange with a printer may take only so long.
 class ShorterPrinterExchange {
 public:
@@ -213,6 +301,30 @@ public:
 
 private:
     const std::chrono::milliseconds before_;
+};
+
+/// While it lives, the environment variable has this value.
+class ScopedEnvironmentVariable {
+public:
+    ScopedEnvironmentVariable(const char* name, const QString& value)
+        : name_(name), before_(qEnvironmentVariable(name)), wasSet_(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, QFile::encodeName(value));
+    }
+    ScopedEnvironmentVariable(const ScopedEnvironmentVariable&) = delete;
+    ScopedEnvironmentVariable& operator=(const ScopedEnvironmentVariable&) = delete;
+    ~ScopedEnvironmentVariable()
+    {
+        if (wasSet_)
+            qputenv(name_, QFile::encodeName(before_));
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    QString before_;
+    bool wasSet_;
 };
 
 /// ippeveprinter, with the private system bus that it will not start without.
