@@ -382,10 +382,12 @@ TEST(PrinterQuery, StopsReadingHeaderLinesThatComeAsFastAsTheyCanForEver)
     std::vector<Stock> stocks;
     QElapsedTimer clock;
     clock.start();
-    const std::clock_t cpuAtStart = std::clock();
+    // The query's own thread: the printer's thread spends what it must to send as fast as it can, which says
+    // nothing of the query and, in an instrumented build, was enough to pass the bound on a busy machine.
+    const double cpuAtStart = ThreadCPUSeconds();
     EXPECT_EQ(RetrievePrinterStockLibrary(printer.address(), stocks), kPrinterConnectionErr);
-    EXPECT_LT(double(std::clock() - cpuAtStart) / CLOCKS_PER_SEC, 0.5);
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LT(ThreadCPUSeconds() - cpuAtStart, 0.5 * kInstrumentedSlowdown);
+    EXPECT_LT(clock.elapsed(), 1000 * kInstrumentedSlowdown);
 }
 
 } // namespace
