@@ -13,12 +13,14 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTextBoundaryFinder>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 
@@ -216,17 +218,57 @@ AlertAnswer RunAlert(const Alert& alert)
     return window.answer();
 }
 
+namespace {
+
+constexpr auto kToolkitSettingsFile = "QtProject.conf";
+
+/// A folder of this user's that is no link and that nobody else may enter, so nobody else can put a file
+/// into it or swap one.
+bool IsPrivateFolder(const QString& path)
+{
+    struct stat status {};
+    return lstat(QFile::encodeName(path), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == geteuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+/// The toolkit reads and locks such a file without waiting: it is absent, or a regular file of a sane size.
+bool IsHarmlessSettingsFile(const QString& path)
+{
+    struct stat status {};
+    if (lstat(QFile::encodeName(path), &status) != 0)
+        return errno == ENOENT;
+    return S_ISREG(status.st_mode) && status.st_size <= read_limits::kSettings;
+}
+
+/// Made at first use. It starts from the settings that the toolkit kept in the Preferences folder itself,
+/// so that the chooser still remembers where it was.
+std::optional<QString> OwnSettingsFolder()
+{
+    const auto preferences = PreferencesFolder();
+    if (!preferences)
+        return std::nullopt;
+    const QString folder = *preferences + "/com.corvane.print.toolkit";
+    if (::mkdir(QFile::encodeName(folder), S_IRWXU) == 0) {
+        if (const auto earlier = ReadFile(*preferences + '/' + kToolkitSettingsFile, read_limits::kSettings))
+            ReplaceFile(folder + '/' + kToolkitSettingsFile, *earlier, FileAccess::OwnerOnly);
+    }
+    const QString file = folder + '/' + kToolkitSettingsFile;
+    if (!IsPrivateFolder(folder) || !IsHarmlessSettingsFile(file) || !IsHarmlessSettingsFile(file + ".lock"))
+        return std::nullopt;
+    return folder;
+}
+
+} // namespace
+
 void SettleToolkitSettings()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    const QByteArray settings = QFile::encodeName(folder + "/QtProject.conf");
-    if (struct stat status{}; stat(settings, &status) == 0 &&
-                              (!S_ISREG(status.st_mode) || status.st_size > read_limits::kSettings)) {
+    std::optional<QString> folder = OwnSettingsFolder();
+    if (!folder) {
         static const QTemporaryDir aside;
         folder = aside.path();
     }
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(format, QSettings::UserScope, folder);
+        QSettings::setPath(format, QSettings::UserScope, *folder);
 }
 
 QStringList ChooseFiles(const FileChoice& choice)

@@ -44,10 +44,12 @@ std::optional<QString> ChooseFileToSave(const QString& title);
 
 std::optional<QColor> PickColor(const QColor& initial);
 
-/// The file chooser and the colour picker keep their state in the toolkit's own settings file, in the folder
-/// of the preferences, which the toolkit reads whole and replaces through links. While that file is no
-/// regular file of a sane size, the toolkit is given a private folder instead, and the file is left alone.
-/// Both dialogs ask this before they open.
+/// The file chooser and the colour picker keep their state in the toolkit's own settings file, which the
+/// toolkit reads whole, locks with a file beside it, and replaces through links, all without a bound on how
+/// long it waits. So the file is kept in a folder of the Preferences folder that only the user may enter,
+/// `com.corvane.print.toolkit`. While that folder is not so, or the file or its lock is no regular file of a
+/// sane size, the toolkit is given a temporary folder of its own instead, and what it remembers lasts as long
+/// as the process. Both dialogs ask this before they open.
 void SettleToolkitSettings();
 
 void Beep();

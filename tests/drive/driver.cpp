@@ -46,6 +46,7 @@ public:
 
 private:
     static constexpr int kRetryMs = 10;
+    static constexpr int kSettlingRounds = 2;
 
     struct QueuedMove {
         int line;
@@ -79,10 +80,13 @@ private:
         }
     }
 
+    /// Runs no event loop of its own: a window that opens meanwhile, such as an alert that a reply from
+    /// another thread brings, opens in a loop that the player takes its turns in.
     void advance()
     {
-        stopTiming();
         scheduled_ = false;
+        if (isSettling())
+            return;
         if (const Action action = moves_.empty() ? closingAction() : nextAction())
             action();
     }
@@ -96,6 +100,7 @@ private:
             Action action = move();
             if (action && stage_.stopwatch) {
                 timedLine_ = line;
+                settlingRounds_ = 0;
                 timer_.start();
             }
             moves_.pop_front();
@@ -123,15 +128,17 @@ private:
         return [window] { window->reject(); };
     }
 
-    void stopTiming()
+    /// Whether a timed action is still waiting for the screen. Showing a window, laying it out and painting
+    /// it each post the event for the next, so the time is taken two rounds of the event loop later.
+    bool isSettling()
     {
         if (!timer_.isValid())
-            return;
-        // Showing a window, laying it out and painting it each post the event for the next.
-        for (int round = 0; round < 3; ++round)
-            QCoreApplication::processEvents();
+            return false;
+        if (++settlingRounds_ <= kSettlingRounds)
+            return true;
         stage_.stopwatch(timedLine_, static_cast<double>(timer_.nsecsElapsed()) / 1e6);
         timer_.invalidate();
+        return false;
     }
 
     bool hasWaitedLongEnough()
@@ -155,6 +162,7 @@ private:
     QDeadlineTimer patience_;
     QElapsedTimer timer_;
     int timedLine_ = 0;
+    int settlingRounds_ = 0;
     bool scheduled_ = false;
     bool showing_ = false;
     std::optional<ScenarioFailure> failure_;

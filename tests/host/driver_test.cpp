@@ -3,6 +3,9 @@
 #include "platform/sample_dialog.h"
 #include "platform/standard_dialogs.h"
 
+#include <QApplication>
+#include <QTimer>
+
 namespace corvane {
 namespace {
 
@@ -78,6 +81,48 @@ TEST_F(DriverTest, FailsOnAWindowThatLooksWrong)
     expectFailure("call alert", "the alert shows STRING NOT FOUND");
     hooks["menu"] = [&] { control(3).menu().append({kStringNotFound}); };
     expectFailure("call menu", "shows STRING NOT FOUND");
+}
+
+/// Runs the function after that many more rounds of the event loop.
+void PostLater(int rounds, const std::function<void()>& function)
+{
+    QMetaObject::invokeMethod(
+        qApp, [=] { rounds > 0 ? PostLater(rounds - 1, function) : function(); }, Qt::QueuedConnection);
+}
+
+TEST_F(DriverTest, TakesItsTurnsInAnAlertThatOpensBetweenTwoSteps)
+{
+    // As a reply from the printer's thread does, the alert opens from a posted event some time after the step
+    // that caused it: before the driver's next turn, or while a timed step waits for the screen.
+    for (const bool timed : {false, true}) {
+        for (int rounds = 0; rounds < 5; ++rounds) {
+            hooks["alert"] = [rounds] { PostLater(rounds, [] { RunAlert({.message = "Late"}); }); };
+            std::vector<int> timedLines;
+            const Stage stage{.show = [this] { window.runModal(); },
+                              .hooks = hooks,
+                              .patienceMs = 5000,
+                              .stopwatch =
+                                  timed ? std::function([&](int line, double) { timedLines.push_back(line); })
+                                        : nullptr};
+            // Should the driver miss its turns, the alert is closed for it, so that the test fails and ends.
+            bool rescued = false;
+            QTimer rescue;
+            rescue.callOnTimeout([&] {
+                if (QWidget* alert = QApplication::activeModalWidget();
+                    alert && alert->objectName() == kAlertWindowName)
+                    rescued = alert->close();
+            });
+            rescue.start(2 * stage.patienceMs);
+            const auto failure = PlayScenario("call alert\nexpect alert Late\nok\nok", stage);
+            const std::string context = Format("timed: %d, rounds: %d", timed, rounds).toStdString();
+            EXPECT_FALSE(rescued) << context;
+            EXPECT_EQ(failure ? failure->reason : QString(), QString()) << context;
+            if (timed) {
+                // The showing, the hook and the two clicks.
+                EXPECT_THAT(timedLines, testing::ElementsAre(0, 1, 3, 4)) << context;
+            }
+        }
+    }
 }
 
 TEST(Drive, EndsWithAStatusAndNamesTheLineThatFailed)
