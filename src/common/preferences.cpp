@@ -84,6 +84,8 @@ bool IsSettled(const FileStamp& stamp)
 struct ParsedFile {
     FileStamp stamp;
     Value contents;
+    /// Why the file is no property list, so that each reading of a damaged file says so, as the first did.
+    QString parseError;
 };
 
 /// The files of the "Corvane" folder as last read or written, known by their stamp. The watermark file holds
@@ -91,21 +93,27 @@ struct ParsedFile {
 /// it has changed on disk; the text is not kept.
 QHash<QString, ParsedFile> gParsedFiles;
 
-/// `parseError` is set when the file has been parsed afresh and is no property list.
+/// `parseError` is set when the file is no property list.
 Value ReadSupportFile(const QString& path, QString* parseError = nullptr)
 {
     const auto stamp = StampOf(path);
     if (const auto known = gParsedFiles.constFind(path); known != gParsedFiles.cend()) {
-        if (stamp && known->stamp == *stamp)
+        if (stamp && known->stamp == *stamp) {
+            if (parseError)
+                *parseError = known->parseError;
             return known->contents;
+        }
         gParsedFiles.erase(known);
     }
     const auto xml = ReadFile(path, read_limits::kSupport);
     if (!xml)
         return {};
-    Value contents = ParsePropertyList(*xml, parseError);
+    QString error;
+    Value contents = ParsePropertyList(*xml, &error);
     if (stamp && IsSettled(*stamp))
-        gParsedFiles.insert(path, {*stamp, contents});
+        gParsedFiles.insert(path, {*stamp, contents, error});
+    if (parseError)
+        *parseError = error;
     return contents;
 }
 

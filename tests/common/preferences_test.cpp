@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <thread>
 
 namespace corvane {
 namespace {
@@ -151,6 +152,17 @@ TEST(Preferences, ADamagedFileReadsAsEmptyAndIsKeptBesideTheNewOne)
             EXPECT_EQ(ReadFile(path + ".damaged", read_limits::kSettings), damaged);
         }
     }
+}
+
+TEST(Preferences, ADamagedFileIsReportedAtEachReadingThoughItIsParsedOnce)
+{
+    const Folder& folder = kFolders[1];
+    const TemporaryHome home;
+    home.write(folder.path + QString(kFile), "<plist><dict><key>cut o");
+    // Long enough for the file's clock to have moved on, so that what was parsed is kept.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    for (int reading = 0; reading < 2; ++reading)
+        EXPECT_EQ(Reported(folder.parseReport, folder.read), Dictionary()) << reading;
 }
 
 TEST(Preferences, EachDamagedCopyIsKeptUnderANameOfItsOwn)
