@@ -2,6 +2,7 @@
 
 #include "paper/media_database.h"
 #include "paper/socket_reading.h"
+#include "platform/files.h"
 #include "platform/task.h"
 
 #include <cups/cups.h>
@@ -132,15 +133,22 @@ private:
 /// waiting, and a device such as /dev/zero reading, for ever.
 QStringList FilesReadFirst()
 {
-    QStringList files{qEnvironmentVariable("CUPS_SERVERROOT", "/etc/cups") + "/client.conf"};
-    for (const QString& home : {qEnvironmentVariable("HOME"), QDir::homePath()}) {
+    // Named by their bytes, as libcups names them.
+    const auto variable = [](const char* name, const char* otherwise = "") {
+        const QByteArray value = qgetenv(name);
+        return PathFromBytes(value.isEmpty() ? QByteArray(otherwise) : value);
+    };
+    QStringList files{variable("CUPS_SERVERROOT", "/etc/cups") + "/client.conf"};
+    for (const QString& home : {variable("HOME"), QDir::homePath()}) {
         if (!home.isEmpty())
             files += home + "/.cups/client.conf";
     }
-    const QString catalogues = qEnvironmentVariable("LOCALEDIR", "/usr/share/cups/locale");
-    for (const QString& language : QDir(catalogues).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        files += Format("%@/%@/cups_%@.po", catalogues, language, language);
-    if (const QString aliases = qEnvironmentVariable("HOSTALIASES"); !aliases.isEmpty())
+    const QString catalogues = variable("LOCALEDIR", "/usr/share/cups/locale");
+    for (const QString& language : FolderEntries(catalogues)) {
+        if (KindOfFile(catalogues + '/' + language) == FileKind::Folder)
+            files += Format("%@/%@/cups_%@.po", catalogues, language, language);
+    }
+    if (const QString aliases = variable("HOSTALIASES"); !aliases.isEmpty())
         files += aliases;
     return files;
 }
@@ -150,7 +158,7 @@ std::optional<QString> UnreadableFileReadFirst()
 {
     for (const QString& file : FilesReadFirst()) {
         struct stat status {};
-        if (stat(QFile::encodeName(file).constData(), &status) == 0 &&
+        if (stat(PathBytes(file).constData(), &status) == 0 &&
             (!S_ISREG(status.st_mode) || status.st_size > kLargestFileReadFirstBytes))
             return file;
     }
@@ -439,7 +447,7 @@ OSStatus RetrievePrinterStockLibrary(const PrinterAddress& printer, std::vector<
     // Checked each time, since the files may change; what libcups reads in the moment after is beyond reach.
     if (const auto file = UnreadableFileReadFirst()) {
         Log(Format("Unable to read the settings to reach the printer: %@ is no regular file of a sane size\n",
-                   *file));
+                   DisplayPath(*file)));
         if (report)
             report->unreadableFile = *file;
         return kPrinterSettingsErr;

@@ -10,6 +10,7 @@
 #include "paper/printer_worker.h"
 #include "paper/stock_library_browser.h"
 #include "paper/stock_library_lists.h"
+#include "platform/files.h"
 #include "platform/standard_dialogs.h"
 
 #include <QScopedValueRollback>
@@ -59,7 +60,7 @@ QString QueryFailureText(const Bundle& bundle)
     case kPrinterAddressErr:
         return bundle.localized("NamedPaperAddressError"_key);
     case kPrinterSettingsErr:
-        return bundle.format("NamedPaperSettingsError"_key, gPrinterStockQueryFailure.file);
+        return bundle.format("NamedPaperSettingsError"_key, DisplayPath(gPrinterStockQueryFailure.file));
     default:
         return bundle.localized("NamedPaperCommError"_key);
     }

@@ -227,15 +227,15 @@ constexpr auto kToolkitSettingsFile = "QtProject.conf";
 bool IsPrivateFolder(const QString& path)
 {
     struct stat status {};
-    return lstat(QFile::encodeName(path), &status) == 0 && S_ISDIR(status.st_mode) &&
-           status.st_uid == geteuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+    return lstat(PathBytes(path), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
+           (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
 /// The toolkit reads and locks such a file without waiting: it is absent, or a regular file of a sane size.
 bool IsHarmlessSettingsFile(const QString& path)
 {
     struct stat status {};
-    if (lstat(QFile::encodeName(path), &status) != 0)
+    if (lstat(PathBytes(path), &status) != 0)
         return errno == ENOENT;
     return S_ISREG(status.st_mode) && status.st_size <= read_limits::kSettings;
 }
@@ -248,7 +248,11 @@ std::optional<QString> OwnSettingsFolder()
     if (!preferences)
         return std::nullopt;
     const QString folder = *preferences + "/com.corvane.print.toolkit";
-    if (::mkdir(QFile::encodeName(folder), S_IRWXU) == 0) {
+    // The toolkit names the folder by its own conversion, which would reach another folder than ours where
+    // the path is no UTF-8.
+    if (QFile::encodeName(folder) != PathBytes(folder))
+        return std::nullopt;
+    if (::mkdir(PathBytes(folder), S_IRWXU) == 0) {
         if (const auto earlier = ReadFile(*preferences + '/' + kToolkitSettingsFile, read_limits::kSettings))
             ReplaceFile(folder + '/' + kToolkitSettingsFile, *earlier, FileAccess::OwnerOnly);
     }
