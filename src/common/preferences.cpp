@@ -1,6 +1,7 @@
 #include "common/preferences.h"
 
 #include "common/pde.h"
+#include "common/watermark_store.h"
 #include "platform/events.h"
 #include "platform/files.h"
 #include "platform/property_list.h"
@@ -295,7 +296,9 @@ void TellUnkeptWrites()
     QStringList lines;
     for (const auto& [kept, reason] : writes)
         lines.append(bundle.format("Not Kept Line"_key, bundle.localized(kept), reason));
-    lines.append(bundle.localized("Not Kept Advice"_key));
+    // Without its font the watermark's text cannot print as it was set up.
+    const bool fontUnkept = std::ranges::find(writes, kWatermarkFontKept, &UnkeptWrite::kept) != writes.end();
+    lines.append(bundle.localized(fontUnkept ? "Not Kept Font Advice"_key : "Not Kept Advice"_key));
     RunAlert({.message = bundle.localized("Not Kept Header"_key),
               .explanation = lines.join('\n'),
               .defaultButton = bundle.localized("OK Command"_key)});

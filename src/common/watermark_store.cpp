@@ -160,7 +160,7 @@ bool storeFontData(const QString& fileName, const QString& key, const QByteArray
     if (!contents || key == kWatermarkListKey || (*contents)[key].dictionary())
         return false;
     contents->set(key, font);
-    return !WriteXMLData(fileName, *contents, kWatermarksKept);
+    return !WriteXMLData(fileName, *contents, kWatermarkFontKept);
 }
 
 QByteArray loadFontData(const QString& fileName, const QString& key)

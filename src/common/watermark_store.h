@@ -12,6 +12,8 @@ constexpr auto kWatermarkFile = "com.corvane.printing.watermarks.plist";
 constexpr auto kWatermarkListKey = "WatermarkListEntries";
 /// What a write of the file that failed names to the user.
 constexpr StringKey kWatermarksKept = "Kept Watermarks"_key;
+/// What a failed write of a watermark's font leaves unstored; the job then prints without it.
+constexpr StringKey kWatermarkFontKept = "Kept Watermark Font"_key;
 
 // The functions that change the file return whether they did.
 

@@ -6,9 +6,11 @@
 #include "booklet_watermark/watermark_drawing.h"
 #include "booklet_watermark/watermark_library.h"
 #include "booklet_watermark/watermark_preview.h"
+#include "common/preferences.h"
 #include "common/watermark_store.h"
 #include "platform/files.h"
 #include "platform/system.h"
+#include "support/test_support.h"
 
 #include <QScopeGuard>
 #include <QtEndian>
@@ -87,6 +89,27 @@ TEST_F(FontSubsetTest, StoresNothingForAPictureOrANameThatIsCode)
     EXPECT_EQ(loadFontData(kWatermarkFile, "QV-ArialMT-QV"), "");
     EXPECT_FALSE(convertFont(laidOut("Draft", "X def quit")));
     EXPECT_EQ(loadFontData(kWatermarkFile, "QV-X def quit-QV"), "");
+}
+
+TEST_F(FontSubsetTest, AFontThatCannotBeStoredIsToldOnceUntilTheTextChanges)
+{
+    // Each switch of panels asks for the font again; the user hears of it once.
+    const auto told = [] { return TakeUnkeptWrites().size(); };
+    {
+        const FullDisk disk(1000);
+        EXPECT_FALSE(convertFont(laidOut("Draft", "LiberationSerif")));
+        EXPECT_EQ(told(), 1);
+        EXPECT_FALSE(convertFont(laidOut("Draft", "LiberationSerif")));
+        EXPECT_EQ(told(), 0);
+        EXPECT_FALSE(convertFont(laidOut("Final", "LiberationSerif")));
+        EXPECT_EQ(told(), 1);
+    }
+    EXPECT_TRUE(convertFont(laidOut("Final", "LiberationSerif")));
+    const FullDisk disk(1000);
+    EXPECT_FALSE(convertFont(laidOut("Draft", "LiberationSerif")));
+    const QList<UnkeptWrite> writes = TakeUnkeptWrites();
+    ASSERT_EQ(writes.size(), 1);
+    EXPECT_EQ(writes.first().kept, kWatermarkFontKept);
 }
 
 TEST_F(FontSubsetTest, AnOldSystemStoresTheWholeTrueTypeFontUnderItsOwnName)

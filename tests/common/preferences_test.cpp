@@ -53,27 +53,6 @@ auto Reported(const char* report, Action action)
     return result;
 }
 
-/// While it lives, no file can grow beyond a few lines.
-class FullDisk {
-public:
-    FullDisk()
-    {
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        const rlimit small{1000, usual_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &usual_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit usual_{};
-    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
-
 TEST(Preferences, AFullDiskLeavesTheOldFileWhole)
 {
     const TemporaryHome home;
@@ -81,7 +60,7 @@ TEST(Preferences, AFullDiskLeavesTheOldFileWhole)
     for (const Folder& folder : kFolders) {
         ASSERT_TRUE(folder.write(old));
         const bool written = Reported(folder.writeReport, [&] {
-            const FullDisk full;
+            const FullDisk full(1000);
             return folder.write({{"name", QString(5000, 'x')}});
         });
         EXPECT_FALSE(written);
@@ -120,7 +99,7 @@ TEST(Preferences, WhatFailedWritesDidNotKeepIsToldOnceForEachThing)
     const QString tooLarge =
         QString::fromStdString(std::make_error_code(std::errc::file_too_large).message());
     {
-        const FullDisk full;
+        const FullDisk full(1000);
         testing::internal::CaptureStderr();
         for (const char* key : {"a", "b"})
             EXPECT_FALSE(WriteUserPreference(kFile, key, QString(5000, 'x'), kKept));

@@ -254,16 +254,10 @@ TEST(ReplaceFile, LeavesTheOldContentsWholeAndNoTraceAfterAFailedWrite)
 {
     const TemporaryHome home;
     const QString file = home.write("file", "old");
-    // The disk takes no more than 4 bytes of a file.
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = usual;
-    small.rlim_cur = 4;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const std::error_code error = ReplaceFile(file, "longer than four bytes");
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, signal);
+    const std::error_code error = [&] {
+        const FullDisk disk(4);
+        return ReplaceFile(file, "longer than four bytes");
+    }();
 
     EXPECT_EQ(error, std::errc::file_too_large);
     EXPECT_EQ(ReadFile(file, 100), "old");

@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <csignal>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -75,6 +77,19 @@ bool PlantForeignLink(const QString& target, const QString& path)
     const QString folder = QFileInfo(path).path();
     return geteuid() == 0 && MakeFolders(folder) && chmod(PathBytes(folder), 01777) == 0 &&
            symlink(PathBytes(target), PathBytes(path)) == 0 && lchown(PathBytes(path), kAnotherUser, -1) == 0;
+}
+
+FullDisk::FullDisk(rlim_t mostBytes) : handler_(std::signal(SIGXFSZ, SIG_IGN))
+{
+    getrlimit(RLIMIT_FSIZE, &usual_);
+    const rlimit small{mostBytes, usual_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+}
+
+FullDisk::~FullDisk()
+{
+    setrlimit(RLIMIT_FSIZE, &usual_);
+    std::signal(SIGXFSZ, handler_);
 }
 
 UnreadableFile::UnreadableFile(Kind kind, const QString& path, std::int64_t limitBytes) : kind_(kind)

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdint>
 #include <ostream>
@@ -57,6 +59,19 @@ public:
 
 private:
     QTemporaryDir folder_;
+};
+
+/// While it lives, no file can grow beyond `mostBytes`, as on a full disk: a write past it fails with EFBIG.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t mostBytes);
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk();
+
+private:
+    rlimit usual_{};
+    void (*handler_)(int);
 };
 
 /// Something in a file's place that no reader may take: a pipe, a device without end, a folder, or a
