@@ -39,6 +39,8 @@ TEST(PrinterAddress, IsTheHostAloneWithThePortOfIPPAndHTTP)
         {"ipp://printer:99999/", PrinterAddress{"printer"}},
         {"socket://10.0.0.7:9100", PrinterAddress{"10.0.0.7"}},
         {"lpd://ann@printer?timeout=5", PrinterAddress{"printer"}},
+        // A password whose / is written as it should be.
+        {"ipp://u:p%2Fw@printer/", PrinterAddress{"printer"}},
         {"lpd://printer:515/queue#1", PrinterAddress{"printer"}},
         // Where a password may hold the / ? or # that seems to end the host.
         {"ipp://ann:se/cret@127.0.0.1:631/ipp/print", PrinterAddress{}},
