@@ -153,12 +153,21 @@ QStringList FilesReadFirst()
     return files;
 }
 
-/// The first of them that is there but no regular file of a sane size.
+/// Whether the file is the null device, which ends at once: a user may link a settings file there to do
+/// without it.
+bool IsNullDevice(const struct stat& status)
+{
+    struct stat null {};
+    return S_ISCHR(status.st_mode) && stat("/dev/null", &null) == 0 && S_ISCHR(null.st_mode) &&
+           status.st_rdev == null.st_rdev;
+}
+
+/// The first of them that is there but no regular file of a sane size, nor the null device.
 std::optional<QString> UnreadableFileReadFirst()
 {
     for (const QString& file : FilesReadFirst()) {
         struct stat status {};
-        if (stat(PathBytes(file).constData(), &status) == 0 &&
+        if (stat(PathBytes(file).constData(), &status) == 0 && !IsNullDevice(status) &&
             (!S_ISREG(status.st_mode) || status.st_size > kLargestFileReadFirstBytes))
             return file;
     }

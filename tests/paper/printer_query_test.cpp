@@ -39,6 +39,8 @@ TEST(PrinterAddress, IsTheHostAloneWithThePortOfIPPAndHTTP)
         {"ipp://printer:99999/", PrinterAddress{"printer"}},
         {"socket://10.0.0.7:9100", PrinterAddress{"10.0.0.7"}},
         {"lpd://ann@printer?timeout=5", PrinterAddress{"printer"}},
+        // A password whose / is written as it should be.
+        {"ipp://u:p%2Fw@printer/", PrinterAddress{"printer"}},
         {"lpd://printer:515/queue#1", PrinterAddress{"printer"}},
         // Where a password may hold the / ? or # that seems to end the host.
         {"ipp://ann:se/cret@127.0.0.1:631/ipp/print", PrinterAddress{}},
@@ -313,11 +315,15 @@ TEST(PrinterQuery, AsksNothingWhileAFileThatIsReadFirstIsNoRegularFileOfASaneSiz
         const QTemporaryDir folder;
         const ScopedEnvironmentVariable place(variable, folder.filePath(value));
         QDir(folder.path()).mkpath(QFileInfo(file).path());
-        EXPECT_FALSE(ReplaceFile(folder.filePath(file), "# As it comes\n"));
+        // A file linked to the null device, so as to do without it, is no reason not to ask.
+        ASSERT_TRUE(QFile::link("/dev/null", folder.filePath(file)));
         std::vector<Stock> stocks;
         EXPECT_EQ(RetrievePrinterStockLibrary(printer.address(), stocks), noErr) << file.toStdString();
+        QFile::remove(folder.filePath(file));
+        EXPECT_FALSE(ReplaceFile(folder.filePath(file), "# As it comes\n"));
+        EXPECT_EQ(RetrievePrinterStockLibrary(printer.address(), stocks), noErr) << file.toStdString();
     }
-    EXPECT_EQ(printer.requests().size(), std::size(places));
+    EXPECT_EQ(printer.requests().size(), 2 * std::size(places));
 }
 
 TEST(PrinterQuery, EndsWithinTheLimitHoweverSlowlyThePrinterSends)

@@ -153,10 +153,27 @@ TEST_F(ListViewTest, KeysSelectAsOnEveryDesktopAndTellTheOwnerAsAClickDoes)
             {twelve, "Down Space Home", {1}},
             {twelve, "End Space Down", {12}},
             {twelve, "Down Shift+End Down", {12}},
+            {twelve, "Shift+Down", {1}},
+            {twelve, "Ctrl+Down Space", {1}},
+            {twelve, "Ctrl+End Space", {12}},
+            {{7}, "End", {7}},
+            {{7}, "Shift+End", {7}},
         };
         for (const Case& test : cases)
             check(test);
 
+        // Shift extends from a selection that the code made, not from the row that keys reached before it.
+        list.setRows(twelve);
+        for (int times = 0; times < 4; ++times)
+            QTest::keyClick(&widget, Qt::Key_Down);
+        list.select({});
+        QTest::keyClick(&widget, Qt::Key_Down, Qt::ShiftModifier);
+        EXPECT_EQ(list.selection(), Items{1});
+        for (int times = 0; times < 3; ++times)
+            QTest::keyClick(&widget, Qt::Key_Down);
+        list.select({2});
+        QTest::keyClick(&widget, Qt::Key_Down, Qt::ShiftModifier);
+        EXPECT_EQ(list.selection(), (Items{2, 3}));
         list.setRows({});
         told.clear();
         for (const Qt::Key key : {Qt::Key_Down, Qt::Key_End, Qt::Key_Space})

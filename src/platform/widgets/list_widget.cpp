@@ -165,16 +165,18 @@ void ListWidget::select(const std::vector<ItemID>& items)
             ++row;
         ranges.select(list_.index(first, 0), list_.index(row, list_.columnCount() - 1));
     }
-    selectionModel()->select(ranges, QItemSelectionModel::ClearAndSelect);
+    // Through the view rather than its selection model, so that Shift then extends from here rather than from
+    // a row the keys left before; the view selects that row alone, and the whole selection follows.
     if (ranges.isEmpty()) {
         // So that the next arrow key starts from the top again.
-        selectionModel()->clearCurrentIndex();
+        setCurrentIndex({});
     } else {
         // The arrow keys go on from the selection, but the view stays where it is.
         setAutoScroll(false);
-        selectionModel()->setCurrentIndex(ranges.first().topLeft(), QItemSelectionModel::NoUpdate);
+        setCurrentIndex(ranges.first().topLeft());
         setAutoScroll(true);
     }
+    selectionModel()->select(ranges, QItemSelectionModel::ClearAndSelect);
 }
 
 void ListWidget::reveal(int row)
