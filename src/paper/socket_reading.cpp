@@ -12,27 +12,25 @@
 
 namespace corvane {
 
-std::optional<std::uint64_t> BytesReadFromSocket(int socket)
-{
-    tcp_info info{};
-    socklen_t size = sizeof info;
-    int unread = 0;
-    // What waits unread is asked first: what arrives between the two questions then counts as read, and the
-    // difference cannot fall below zero.
-    if (ioctl(socket, SIOCINQ, &unread) != 0 || unread < 0 ||
-        getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 ||
-        size < offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received)
-        return std::nullopt;
-    const auto waiting = static_cast<std::uint64_t>(unread);
-    return info.tcpi_bytes_received > waiting ? info.tcpi_bytes_received - waiting : 0;
-}
-
 std::optional<std::uint64_t> BytesWaitingOnSocket(int socket)
 {
     int unread = 0;
     if (ioctl(socket, SIOCINQ, &unread) != 0 || unread < 0)
         return std::nullopt;
     return static_cast<std::uint64_t>(unread);
+}
+
+std::optional<std::uint64_t> BytesReadFromSocket(int socket)
+{
+    // What waits unread is asked first: what arrives between the two questions then counts as read, and the
+    // difference cannot fall below zero.
+    const auto waiting = BytesWaitingOnSocket(socket);
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (!waiting || getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 ||
+        size < offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received)
+        return std::nullopt;
+    return info.tcpi_bytes_received > *waiting ? info.tcpi_bytes_received - *waiting : 0;
 }
 
 } // namespace corvane
