@@ -242,7 +242,7 @@ void WatermarkEditor::chooseFile()
         const QFileInfo file(path);
         // The watermark file keeps the path as text, which holds no byte of a name that is no UTF-8: such a
         // picture would be lost once the watermark is stored.
-        if (PathBytes(path) != path.toUtf8()) {
+        if (!IsUTF8Path(path)) {
             RunAlert({.kind = AlertKind::Caution,
                       .message = dialog_.bundle().localized("Watermark Picture Name Header"_key),
                       .explanation = dialog_.bundle().format("Watermark Picture Name Message"_key,

@@ -201,6 +201,15 @@ QString PathFromBytes(const QByteArray& bytes)
     return copied == 0 ? QString::fromUtf8(bytes) : path + QString::fromUtf8(bytes.mid(copied));
 }
 
+bool IsUTF8Path(const QString& path)
+{
+    for (qsizetype at = 0; at < path.size(); ++at) {
+        if (IsEscape(path, at))
+            return false;
+    }
+    return true;
+}
+
 QString DisplayPath(const QString& path)
 {
     QString shown;

@@ -22,6 +22,9 @@ namespace corvane {
 QByteArray PathBytes(const QString& path);
 QString PathFromBytes(const QByteArray& bytes);
 
+/// Whether every byte of the path is UTF-8, so that the toolkit's own conversions and text files keep it.
+bool IsUTF8Path(const QString& path);
+
 /// The path as a message shows it: each byte that is no UTF-8, and each control character, as `\xff`.
 QString DisplayPath(const QString& path);
 

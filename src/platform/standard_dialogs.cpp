@@ -250,7 +250,7 @@ std::optional<QString> OwnSettingsFolder()
     const QString folder = *preferences + "/com.corvane.print.toolkit";
     // The toolkit names the folder by its own conversion, which would reach another folder than ours where
     // the path is no UTF-8.
-    if (QFile::encodeName(folder) != PathBytes(folder))
+    if (!IsUTF8Path(folder))
         return std::nullopt;
     if (::mkdir(PathBytes(folder), S_IRWXU) == 0) {
         if (const auto earlier = ReadFile(*preferences + '/' + kToolkitSettingsFile, read_limits::kSettings))
