@@ -2,7 +2,6 @@
 
 #include "booklet_watermark/type1.h"
 #include "booklet_watermark/type42.h"
-#include "common/preferences.h"
 #include "common/utilities.h"
 #include "common/watermark_store.h"
 #include "platform/files.h"
@@ -39,24 +38,10 @@ QByteArray Type1Subset(const Typeface& typeface, const QByteArray& name, const E
     return CreateType1Font(name, encoding, outlines);
 }
 
-/// Every switch of panels comes here, so the file is rewritten only when it has to be. A font that could not
-/// be stored is tried again at each switch, but the user is told again only of another font or another text.
+/// Every switch of panels comes here, so the file is rewritten only when it has to be.
 bool Store(const QString& key, const std::optional<QByteArray>& font)
 {
-    static std::optional<std::pair<QString, std::size_t>> unstored;
-    if (!font)
-        return false;
-    if (loadFontData(kWatermarkFile, key) == *font)
-        return true;
-    if (storeFontData(kWatermarkFile, key, *font)) {
-        unstored.reset();
-        return true;
-    }
-    const std::pair attempt{key, qHash(*font)};
-    if (unstored == attempt)
-        TakeUnkeptWrites(kWatermarkFontKept);
-    unstored = attempt;
-    return false;
+    return font && (loadFontData(kWatermarkFile, key) == *font || storeFontData(kWatermarkFile, key, *font));
 }
 
 void StoreWholeFont(const QString& fontName)

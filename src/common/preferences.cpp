@@ -122,9 +122,23 @@ struct Unkept {
     StringKey kept;
     std::error_code error;
     std::int64_t limitBytes;
+    /// The same write, with the same contents, failed before in the same way, and the user was told.
+    bool toldBefore = false;
 };
 
 QList<Unkept> gUnkept;
+
+/// A failed write of a file: the contents it would have given the file, and why it failed.
+struct Failure {
+    std::size_t contents;
+    std::error_code error;
+
+    bool operator==(const Failure&) const = default;
+};
+
+/// The last failed write of each file, until one succeeds. A write that is tried again as it was, as each
+/// switch of panels tries to store the watermark's layout and font, fails as the user has already been told.
+QHash<QString, Failure> gFailures;
 
 const std::error_category& PastReadLimitCategory()
 {
@@ -137,11 +151,19 @@ const std::error_category& PastReadLimitCategory()
 
 const std::error_code kPastReadLimit(EFBIG, PastReadLimitCategory());
 
-void RememberUnkept(StringKey kept, std::error_code error, std::int64_t limitBytes)
+/// `file` is the file's path, or its name where it has no folder.
+void RememberUnkept(StringKey kept, std::error_code error, std::int64_t limitBytes, const QString& file,
+                    const QByteArray& xml)
 {
     CallAfterEachAction(TellUnkeptWrites);
-    if (std::ranges::find(gUnkept, kept, &Unkept::kept) == gUnkept.end())
-        gUnkept.append({kept, error, limitBytes});
+    const Failure failure{qHash(xml), error};
+    const auto before = gFailures.constFind(file);
+    const bool toldBefore = before != gFailures.cend() && *before == failure;
+    gFailures.insert(file, failure);
+    if (const auto same = std::ranges::find(gUnkept, kept, &Unkept::kept); same != gUnkept.end())
+        same->toldBefore = same->toldBefore && toldBefore;
+    else
+        gUnkept.append({kept, error, limitBytes, toldBefore});
 }
 
 /// Moves a damaged file aside under the first free name of NAME.damaged, NAME.damaged-2 and so on, so
@@ -209,10 +231,11 @@ std::optional<Dictionary> CopyXMLData(const QString& fileName)
 std::error_code WriteXMLData(const QString& fileName, const Dictionary& contents, StringKey kept)
 {
     const auto path = CopyPreferenceFileURL(fileName);
+    const QByteArray xml = PropertyListXML(contents);
     std::error_code error = std::make_error_code(std::errc::no_such_file_or_directory);
     if (path) {
         const bool damaged = KindOfFile(*path) == FileKind::Regular && !ReadSupportFile(*path).dictionary();
-        error = ReplacePropertyList(*path, PropertyListXML(contents), read_limits::kSupport, damaged);
+        error = ReplacePropertyList(*path, xml, read_limits::kSupport, damaged);
         // What was just written is known without reading it back. Our writers put a new file in place, which
         // has another inode, so only a writer that changes the file in place within the same tick of its
         // clock could go unseen.
@@ -220,7 +243,9 @@ std::error_code WriteXMLData(const QString& fileName, const Dictionary& contents
             gParsedFiles.insert(*path, {*stamp, contents});
     }
     if (error)
-        RememberUnkept(kept, error, read_limits::kSupport);
+        RememberUnkept(kept, error, read_limits::kSupport, path.value_or(fileName), xml);
+    else
+        gFailures.remove(*path);
     return error;
 }
 
@@ -241,34 +266,32 @@ std::optional<Dictionary> CopyUserOrShippedPreferences(const QString& fileName)
 bool WriteUserPreferences(const QString& fileName, const Dictionary& preferences, StringKey kept)
 {
     const auto path = UserPreferencesPath(fileName);
+    KnownFile written{PropertyListXML(preferences), preferences};
     if (!path) {
         RememberUnkept(kept, std::make_error_code(std::errc::no_such_file_or_directory),
-                       read_limits::kSettings);
+                       read_limits::kSettings, fileName, written.xml);
         return false;
     }
     const bool damaged =
         KindOfFile(*path) == FileKind::Regular && !ReadDictionary(*path, read_limits::kSettings);
-    KnownFile written{PropertyListXML(preferences), preferences};
     const std::error_code error = ReplacePropertyList(*path, written.xml, read_limits::kSettings, damaged);
     if (error) {
         Log(Format("WriteUserPreferences() failed (%d)\n", error.value()));
-        RememberUnkept(kept, error, read_limits::kSettings);
+        RememberUnkept(kept, error, read_limits::kSettings, *path, written.xml);
     } else {
         gKnownFiles[*path] = std::move(written);
+        gFailures.remove(*path);
     }
     return !error;
 }
 
 bool WriteUserPreference(const QString& fileName, const QString& key, const Value& value, StringKey kept)
 {
-    auto preferences = CopyUserPreferences(fileName);
-    if (!preferences) {
-        RememberUnkept(kept, std::make_error_code(std::errc::no_such_file_or_directory),
-                       read_limits::kSettings);
-        return false;
-    }
-    preferences->set(key, value);
-    return WriteUserPreferences(fileName, *preferences, kept);
+    // Without a Preferences folder there is nothing to change, and the write of the key alone fails as a
+    // whole file would.
+    auto preferences = CopyUserPreferences(fileName).value_or(Dictionary());
+    preferences.set(key, value);
+    return WriteUserPreferences(fileName, preferences, kept);
 }
 
 QList<UnkeptWrite> TakeUnkeptWrites(StringKey kept)
@@ -278,6 +301,8 @@ QList<UnkeptWrite> TakeUnkeptWrites(StringKey kept)
     gUnkept.removeIf([&](const Unkept& unkept) {
         if (!kept.name.empty() && unkept.kept != kept)
             return false;
+        if (kept.name.empty() && unkept.toldBefore)
+            return true;
         writes.append({unkept.kept, unkept.error == kPastReadLimit
                                         ? bundle.format("Larger Than Read Limit"_key,
                                                         static_cast<int>(unkept.limitBytes / kMebibyte))

@@ -48,7 +48,9 @@ struct UnkeptWrite {
 };
 
 /// The writes that have failed since the last call, each thing kept once, the first failure first; only those
-/// that would have kept `kept`, when it is given.
+/// that would have kept `kept`, when it is given. Without `kept`, a write that failed as it had failed
+/// before, with the same contents, is left out: the user has been told, and a caller that tries again without
+/// a new action of the user, such as a switch of panels, need not say it twice.
 QList<UnkeptWrite> TakeUnkeptWrites(StringKey kept = {});
 
 /// Tells the user in one alert over the front window what TakeUnkeptWrites gives, when it gives anything.

@@ -114,6 +114,33 @@ TEST(Preferences, WhatFailedWritesDidNotKeepIsToldOnceForEachThing)
     EXPECT_EQ(TakeUnkeptWrites(), QList<UnkeptWrite>());
 }
 
+TEST(Preferences, AWriteThatFailsAgainAsItWasIsToldOnceButToACallerThatAsksForIt)
+{
+    const TemporaryHome home;
+    const QString tooLarge =
+        QString::fromStdString(std::make_error_code(std::errc::file_too_large).message());
+    const QList<UnkeptWrite> told{{kKept, tooLarge}};
+    const Dictionary same{{"a", QString(5000, 'x')}};
+    testing::internal::CaptureStderr();
+    {
+        const FullDisk full(1000);
+        EXPECT_NE(WriteXMLData(kFile, same, kKept), std::error_code());
+        EXPECT_EQ(TakeUnkeptWrites(), told);
+        // As each switch of panels tries it again.
+        EXPECT_NE(WriteXMLData(kFile, same, kKept), std::error_code());
+        EXPECT_EQ(TakeUnkeptWrites(), QList<UnkeptWrite>());
+        EXPECT_NE(WriteXMLData(kFile, same, kKept), std::error_code());
+        EXPECT_EQ(TakeUnkeptWrites(kKept), told);
+        EXPECT_NE(WriteXMLData(kFile, {{"b", QString(5000, 'x')}}, kKept), std::error_code());
+        EXPECT_EQ(TakeUnkeptWrites(), told);
+    }
+    EXPECT_EQ(WriteXMLData(kFile, {{"c", 1}}, kKept), std::error_code());
+    const FullDisk full(1000);
+    EXPECT_NE(WriteXMLData(kFile, same, kKept), std::error_code());
+    EXPECT_EQ(TakeUnkeptWrites(), told);
+    testing::internal::GetCapturedStderr();
+}
+
 TEST(Preferences, ADamagedFileReadsAsEmptyAndIsKeptBesideTheNewOne)
 {
     for (const Folder& folder : kFolders) {
