@@ -21,7 +21,8 @@ constexpr OSStatus kPrinterAddressErr = -3265;
 /// sane size.
 constexpr OSStatus kPrinterSettingsErr = -3266;
 
-/// How long a printer may take to accept the connection, and how long it may then stay silent.
+/// How long a printer may take to accept the connection, and how long it may then stay silent. In the TLS
+/// handshake libcups waits ten seconds of silence, whatever this says.
 constexpr std::chrono::milliseconds kPrinterPatience = std::chrono::seconds(10);
 
 /// How long the whole exchange with a printer may take, from connecting to the last byte of its reply. Far

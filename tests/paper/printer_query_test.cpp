@@ -2,6 +2,8 @@
 #include "paper/media_database.h"
 #include "test_printers.h"
 
+#include <cups/cups.h>
+
 #include <QElapsedTimer>
 
 #include <ctime>
@@ -338,28 +340,36 @@ TEST(PrinterQuery, EndsWithinTheLimitHoweverSlowlyThePrinterSends)
             pieces += QByteArray(1, byte);
         return pieces;
     };
+    struct Trickle {
+        QByteArrayList pieces;
+        std::chrono::milliseconds pause;
+        http_encryption_t setting = HTTP_ENCRYPTION_IF_REQUESTED;
+    };
     // Each would go on for several times the limit.
-    const std::pair<QByteArrayList, std::chrono::milliseconds> trickles[] = {
+    const Trickle trickles[] = {
         {bytes(reply), 100ms},
         {QByteArrayList{"HTTP/1.1 200 OK\r\n"} + QByteArrayList(2000, "X-Padding: more\r\n"), 2ms},
         {QByteArrayList{reply.left(bodyStart)} + bytes(reply.sliced(bodyStart)), 200ms},
         // Asks for encryption, and then answers the request to upgrade with silence.
         {QByteArrayList{HTTPReply({}, "426 Upgrade Required")}, 0ms},
+        // Draws out the handshake of encryption from the first byte.
+        {DrawnOutTLSHandshake(), 100ms, HTTP_ENCRYPTION_ALWAYS},
     };
-    for (const auto& [pieces, pause] : trickles) {
+    for (const auto& [pieces, pause, setting] : trickles) {
         ScriptedPrinter printer;
         printer.answerSlowly(pieces, pause);
+        cupsSetEncryption(setting);
         std::vector<Stock> stocks;
         QElapsedTimer clock;
         clock.start();
         const std::clock_t cpuAtStart = std::clock();
         EXPECT_EQ(RetrievePrinterStockLibrary(printer.address(), stocks), kPrinterConnectionErr);
         const double cpuSeconds = double(std::clock() - cpuAtStart) / CLOCKS_PER_SEC;
-        EXPECT_GE(clock.elapsed(), std::chrono::milliseconds(kLongest).count() * 9 / 10)
-            << pieces.first().data();
-        EXPECT_LT(clock.elapsed(), std::chrono::milliseconds(kLongest + 500ms).count())
-            << pieces.first().data();
-        EXPECT_LT(cpuSeconds, 0.2) << pieces.first().data();
+        cupsSetEncryption(HTTP_ENCRYPTION_IF_REQUESTED);
+        const QByteArray what = pieces.first().toHex(' ').left(40);
+        EXPECT_GE(clock.elapsed(), std::chrono::milliseconds(kLongest).count() * 9 / 10) << what.data();
+        EXPECT_LT(clock.elapsed(), std::chrono::milliseconds(kLongest + 500ms).count()) << what.data();
+        EXPECT_LT(cpuSeconds, 0.2) << what.data();
     }
 }
 

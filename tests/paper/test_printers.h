@@ -185,6 +185,13 @@ inline QByteArray SlowestAcceptedIPPReply()
            IPPReplyOfFields(kMostPrinterReplyFields - kDistinct).sliced(9);
 }
 
+/// The head of a handshake record of 16 KiB, and then its bytes one at a time: sent with a pause between two
+/// pieces, a TLS handshake that goes on and on.
+inline QByteArrayList DrawnOutTLSHandshake()
+{
+    return QByteArrayList{QByteArray::fromHex("16 0303 4000")} + QByteArrayList(100, QByteArray(1, 2));
+}
+
 /// Answers each request with the bytes it was last given and hangs up. Until it has any, it stays silent.
 class ScriptedPrinter : public RefusingPrinter {
 public:
