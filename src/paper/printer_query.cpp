@@ -464,7 +464,10 @@ OSStatus RetrievePrinterStockLibrary(const PrinterAddress& printer, std::vector<
     }
     const QDeadlineTimer deadline(gLongestPrinterExchange.load());
     bool morePapers = false;
-    const IPPMessage reply = Ask(printer, cupsEncryption(), stop, patience, deadline, morePapers);
+    // A printer whose URI asks for encryption gets it from the first byte, whatever the CUPS settings say, so
+    // that nothing of the exchange crosses in the clear.
+    const IPPMessage reply = Ask(printer, printer.encrypted ? HTTP_ENCRYPTION_ALWAYS : cupsEncryption(), stop,
+                                 patience, deadline, morePapers);
     auto reported = reply ? StocksFromPrinterReply(reply.get()) : std::nullopt;
     if (!reported)
         return kPrinterConnectionErr;

@@ -60,7 +60,8 @@ struct PrinterQueryReport {
 /// one without papers, and the user is told that the list could not be retrieved. A stop ends the query as a
 /// failure. Without a host, nothing is looked up and the result is kPrinterAddressErr; when a file that
 /// libcups or the resolver reads first is no regular file of at most kLargestFileReadFirstBytes, nothing is
-/// asked and it is kPrinterSettingsErr, with the file in the report.
+/// asked and it is kPrinterSettingsErr, with the file in the report. An encrypted address is spoken to in TLS
+/// from the first byte, any other with the encryption that the CUPS settings ask for.
 OSStatus RetrievePrinterStockLibrary(const PrinterAddress& printer, std::vector<Stock>& stocks,
                                      const std::stop_token& stop = {},
                                      std::chrono::milliseconds patience = kPrinterPatience,
