@@ -13,18 +13,13 @@ struct Scheme {
     /// Its port answers IPP.
     bool portAnswersIPP;
     bool encrypted;
-    /// When the URI names none; nothing for the default IPP port.
-    std::optional<int> defaultPort;
 };
 
-constexpr int kHTTPSPort = 443;
-
-// Other schemes, such as that of a printer on USB or AppleTalk, name no host that answers IPP. An https URI
-// without a port means the port of HTTPS, where a printer that serves its pages encrypted listens; the others
-// keep the default IPP port.
+// Other schemes, such as that of a printer on USB or AppleTalk, name no host that answers IPP. A URI without
+// a port, or with one that does not answer IPP, is asked at the default IPP port.
 constexpr Scheme kSchemes[] = {
-    {"ipp", true, false, {}},          {"ipps", true, true, {}},     {"http", true, false, {}},
-    {"https", true, true, kHTTPSPort}, {"socket", false, false, {}}, {"lpd", false, false, {}},
+    {"ipp", true, false},  {"ipps", true, true},     {"http", true, false},
+    {"https", true, true}, {"socket", false, false}, {"lpd", false, false},
 };
 
 } // namespace
@@ -52,7 +47,7 @@ std::optional<PrinterAddress> PrinterAddressFromDeviceURI(const QString& uri)
     const QRegularExpressionMatch match = hostAndPort.match(rest.first(end).section('@', -1));
     const int port = match.captured(3).toUShort();
     return PrinterAddress{match.captured(1) + match.captured(2),
-                          port != 0 && scheme->portAnswersIPP ? port : scheme->defaultPort,
+                          port != 0 && scheme->portAnswersIPP ? std::optional(port) : std::nullopt,
                           scheme->encrypted};
 }
 

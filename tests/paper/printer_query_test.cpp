@@ -36,8 +36,8 @@ TEST(PrinterAddress, IsTheHostAloneWithThePortOfIPPAndHTTPAndTheEncryptionOfThei
     const std::pair<QString, std::optional<PrinterAddress>> cases[] = {
         {"ipp://printer:8631/ipp/print", PrinterAddress{"printer", 8631}},
         {"HTTPS://ann:p@ss:1@printer:8443", PrinterAddress{"printer", 8443, true}},
-        {"https://printer/ipp/print", PrinterAddress{"printer", 443, true}},
-        {"https://printer:99999/", PrinterAddress{"printer", 443, true}},
+        {"https://printer/ipp/print", PrinterAddress{"printer", std::nullopt, true}},
+        {"https://printer:99999/", PrinterAddress{"printer", std::nullopt, true}},
         {"ipps://[fe80::1]:632/", PrinterAddress{"fe80::1", 632, true}},
         {"IPPS://printer/ipp/print", PrinterAddress{"printer", std::nullopt, true}},
         {"http://printer/a queue", PrinterAddress{"printer"}},
