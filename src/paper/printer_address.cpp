@@ -2,15 +2,36 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace corvane {
+
+namespace {
+
+struct Scheme {
+    const char* name;
+    /// Its port answers IPP.
+    bool portAnswersIPP;
+    bool encrypted;
+};
+
+// Other schemes, such as that of a printer on USB or AppleTalk, name no host that answers IPP. A URI without
+// a port, or with one that does not answer IPP, is asked at the default IPP port.
+constexpr Scheme kSchemes[] = {
+    {"ipp", true, false},  {"ipps", true, true},     {"http", true, false},
+    {"https", true, true}, {"socket", false, false}, {"lpd", false, false},
+};
+
+} // namespace
 
 std::optional<PrinterAddress> PrinterAddressFromDeviceURI(const QString& uri)
 {
     // Not QUrl, which rejects a whole URI for one careless character in its password or queue name.
     const qsizetype schemeEnd = uri.indexOf("://");
-    const QString scheme = uri.left(schemeEnd).toLower();
-    // Other schemes, such as that of a printer on USB or AppleTalk, name no host that answers IPP.
-    if (schemeEnd < 0 || !QStringList{"ipp", "ipps", "http", "https", "socket", "lpd"}.contains(scheme))
+    const QString name = uri.left(schemeEnd).toLower();
+    const auto* scheme =
+        std::ranges::find_if(kSchemes, [&name](const Scheme& each) { return name == each.name; });
+    if (schemeEnd < 0 || scheme == std::end(kSchemes))
         return std::nullopt;
 
     const QString rest = uri.sliced(schemeEnd + 3);
@@ -24,11 +45,10 @@ std::optional<PrinterAddress> PrinterAddressFromDeviceURI(const QString& uri)
         return PrinterAddress{};
     static const QRegularExpression hostAndPort(R"(^(?:\[([^\]]*)\]|([^:]*))(?::(\d+))?)");
     const QRegularExpressionMatch match = hostAndPort.match(rest.first(end).section('@', -1));
-    PrinterAddress address{match.captured(1) + match.captured(2)};
     const int port = match.captured(3).toUShort();
-    if (port != 0 && QStringList{"ipp", "ipps", "http", "https"}.contains(scheme))
-        address.port = port;
-    return address;
+    return PrinterAddress{match.captured(1) + match.captured(2),
+                          port != 0 && scheme->portAnswersIPP ? std::optional(port) : std::nullopt,
+                          scheme->encrypted};
 }
 
 } // namespace corvane

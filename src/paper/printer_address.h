@@ -12,6 +12,8 @@ struct PrinterAddress {
     QString host;
     /// Nothing for the default IPP port.
     std::optional<int> port;
+    /// The printer is spoken to in TLS from the first byte, as the schemes ipps and https ask.
+    bool encrypted = false;
 
     bool operator==(const PrinterAddress&) const = default;
 };

@@ -15,6 +15,11 @@
 
 #include <sys/stat.h>
 
+// libcups's own handshake, which it exports. It offers encryption from the first byte only as part of making
+// the connection, where no watch can reach the socket yet and the handshake goes on for as long as the
+// printer sends a byte now and then.
+extern "C" int _httpTLSStart(http_t* connection);
+
 namespace corvane {
 
 namespace {
@@ -32,24 +37,9 @@ struct ConnectionCloser {
 };
 using Connection = std::unique_ptr<http_t, ConnectionCloser>;
 
-/// What libcups asks, after each wait without a byte, while it makes a connection with encryption from the
-/// first byte, before the socket can be watched: whether to go on. Its handshake waits ten seconds at a time
-/// whatever it is told, so there a stop or the deadline takes effect within ten seconds of silence, and a
-/// printer that sends a byte more often can draw the handshake out.
-struct Patience {
-    const std::stop_token& stop;
-    const QDeadlineTimer& deadline;
-
-    static int goOn(http_t*, void* context)
-    {
-        const auto& [stop, deadline] = *static_cast<const Patience*>(context);
-        return !stop.stop_requested() && !deadline.hasExpired();
-    }
-};
-
-/// Connects without encryption, or with encryption from the first byte (`HTTP_ENCRYPTION_ALWAYS`). The
-/// upgrade that `HTTP_ENCRYPTION_REQUIRED` asks for is left to the caller, for a socket it can watch.
-Connection Connect(const PrinterAddress& printer, http_encryption_t encryption, const std::stop_token& stop,
+/// Connects without encryption, which Encrypt() then adds where it is asked for, over a socket that can be
+/// watched.
+Connection Connect(const PrinterAddress& printer, const std::stop_token& stop,
                    std::chrono::milliseconds patience, const QDeadlineTimer& deadline)
 {
     const auto wait = std::min(patience, Remaining(deadline));
@@ -57,26 +47,33 @@ Connection Connect(const PrinterAddress& printer, http_encryption_t encryption, 
         return nullptr;
     int cancel = 0;
     const std::stop_callback cancelOnStop(stop, [&cancel] { std::atomic_ref<int>{cancel}.store(1); });
-    // Made unconnected first, so that the handshake of encryption from the first byte already asks Patience.
-    Connection connection(
-        httpConnect2(qUtf8Printable(printer.host), printer.port.value_or(ippPort()), nullptr, AF_UNSPEC,
-                     encryption == HTTP_ENCRYPTION_ALWAYS ? encryption : HTTP_ENCRYPTION_IF_REQUESTED,
-                     /*blocking=*/1, /*msec=*/0, &cancel));
-    if (!connection)
-        return nullptr;
-    constexpr double kLookEverySeconds = 1;
-    Patience meanwhile{stop, deadline};
-    httpSetTimeout(connection.get(), kLookEverySeconds, Patience::goOn, &meanwhile);
-    const bool connected = httpReconnect2(connection.get(), static_cast<int>(wait.count()), &cancel) == 0;
-    httpSetTimeout(connection.get(), std::chrono::duration<double>(patience).count(), nullptr, nullptr);
-    if (!connected)
-        return nullptr;
+    Connection connection(httpConnect2(qUtf8Printable(printer.host), printer.port.value_or(ippPort()),
+                                       nullptr, AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED, /*blocking=*/1,
+                                       static_cast<int>(wait.count()), &cancel));
+    if (connection)
+        httpSetTimeout(connection.get(), std::chrono::duration<double>(patience).count(), nullptr, nullptr);
     return connection;
 }
 
-/// While it lives, a stop, the deadline or too long a head of the reply shuts the connection's socket down,
-/// which ends whatever call waits on it or keeps reading from it, however slowly or quickly the printer
-/// sends.
+/// Adds the encryption that is asked for to a connection made without it: from the first byte, or by the
+/// upgrade that HTTP_ENCRYPTION_REQUIRED asks for. Either way libcups takes the printer's certificate as it
+/// comes, whoever signed it, as printers sign their own: the request carries no secret, and the encryption
+/// keeps it and the reply from those who only listen.
+bool Encrypt(http_t* connection, http_encryption_t encryption)
+{
+    switch (encryption) {
+    case HTTP_ENCRYPTION_ALWAYS:
+        return _httpTLSStart(connection) == 0;
+    case HTTP_ENCRYPTION_REQUIRED:
+        return httpEncryption(connection, encryption) == 0;
+    default:
+        return true;
+    }
+}
+
+/// While it lives, a stop, the deadline or too long a handshake and head of the reply shuts the connection's
+/// socket down, which ends whatever call waits on it or keeps reading from it, however slowly or quickly the
+/// printer sends.
 class Interruption {
 public:
     Interruption(http_t* connection, const std::stop_token& stop, const QDeadlineTimer& deadline)
@@ -104,9 +101,10 @@ public:
 private:
     void watch(const QDeadlineTimer& deadline, const std::stop_token& ended) const
     {
-        // A printer's status line and header fields take some hundred bytes, and libcups reads a little of
-        // the body along with them. libcups reads them all in one call, and joins repeated fields by copying
-        // what it has, so only the socket can tell how much of them it has taken.
+        // A printer's TLS handshake takes a few kilobytes with its certificates, its status line and header
+        // fields some hundred bytes, and libcups reads a little of the body along with them. libcups reads
+        // them all in one call, and joins repeated fields by copying what it has, so only the socket can tell
+        // how much of them it has taken.
         constexpr std::uint64_t kLongestHead = 128 << 10;
         constexpr std::chrono::milliseconds kLookEvery{20};
         while (Delay(std::min(kLookEvery, Remaining(deadline)), ended)) {
@@ -261,7 +259,7 @@ Body ReadBody(http_t* connection, const std::stop_token& stop, const QDeadlineTi
 IPPMessage Ask(const PrinterAddress& printer, http_encryption_t encryption, const std::stop_token& stop,
                std::chrono::milliseconds patience, const QDeadlineTimer& deadline, bool& morePapers)
 {
-    const Connection connection = Connect(printer, encryption, stop, patience, deadline);
+    const Connection connection = Connect(printer, stop, patience, deadline);
     if (!connection) {
         if (!stop.stop_requested())
             Log(Format("Unable to connect to server: %@\n", cupsLastErrorString()));
@@ -273,9 +271,12 @@ IPPMessage Ask(const PrinterAddress& printer, http_encryption_t encryption, cons
         Interruption interruption(connection.get(), stop, deadline);
         if (!interruption.watches())
             return nullptr;
-        // The upgrade to encryption goes over the socket that is watched.
-        if (encryption == HTTP_ENCRYPTION_REQUIRED && httpEncryption(connection.get(), encryption) != 0)
+        // The handshake goes over the socket that is watched, so the deadline and a stop end it too.
+        if (!Encrypt(connection.get(), encryption)) {
+            if (!stop.stop_requested())
+                Log(Format("Unable to encrypt the connection: %@\n", cupsLastErrorString()));
             return nullptr;
+        }
         status = Post(connection.get(), MediaDatabaseRequest(printer.host).get());
         interruption.headReadWhole();
         if (status == HTTP_STATUS_OK)
@@ -463,7 +464,10 @@ OSStatus RetrievePrinterStockLibrary(const PrinterAddress& printer, std::vector<
     }
     const QDeadlineTimer deadline(gLongestPrinterExchange.load());
     bool morePapers = false;
-    const IPPMessage reply = Ask(printer, cupsEncryption(), stop, patience, deadline, morePapers);
+    // A printer whose URI asks for encryption gets it from the first byte, whatever the CUPS settings say, so
+    // that nothing of the exchange crosses in the clear.
+    const IPPMessage reply = Ask(printer, printer.encrypted ? HTTP_ENCRYPTION_ALWAYS : cupsEncryption(), stop,
+                                 patience, deadline, morePapers);
     auto reported = reply ? StocksFromPrinterReply(reply.get()) : std::nullopt;
     if (!reported)
         return kPrinterConnectionErr;

@@ -21,7 +21,8 @@ constexpr OSStatus kPrinterAddressErr = -3265;
 /// sane size.
 constexpr OSStatus kPrinterSettingsErr = -3266;
 
-/// How long a printer may take to accept the connection, and how long it may then stay silent.
+/// How long a printer may take to accept the connection, and how long it may then stay silent. In the TLS
+/// handshake libcups waits ten seconds of silence, whatever this says.
 constexpr std::chrono::milliseconds kPrinterPatience = std::chrono::seconds(10);
 
 /// How long the whole exchange with a printer may take, from connecting to the last byte of its reply. Far
@@ -59,7 +60,8 @@ struct PrinterQueryReport {
 /// one without papers, and the user is told that the list could not be retrieved. A stop ends the query as a
 /// failure. Without a host, nothing is looked up and the result is kPrinterAddressErr; when a file that
 /// libcups or the resolver reads first is no regular file of at most kLargestFileReadFirstBytes, nothing is
-/// asked and it is kPrinterSettingsErr, with the file in the report.
+/// asked and it is kPrinterSettingsErr, with the file in the report. An encrypted address is spoken to in TLS
+/// from the first byte, any other with the encryption that the CUPS settings ask for.
 OSStatus RetrievePrinterStockLibrary(const PrinterAddress& printer, std::vector<Stock>& stocks,
                                      const std::stop_token& stop = {},
                                      std::chrono::milliseconds patience = kPrinterPatience,

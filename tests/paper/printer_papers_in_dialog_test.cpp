@@ -9,11 +9,11 @@ namespace {
 
 class PrinterPapersInDialog : public PlugInTest {
 protected:
-    testing::AssertionResult play(const RefusingPrinter& printer, const QString& scenario,
+    testing::AssertionResult play(int port, const QString& scenario,
                                   const QString& deviceURI = "ipp://ann:secret@127.0.0.1:%d/ipp/print")
     {
         patienceMs = 60'000;
-        useOptions({"--device-uri", Format(deviceURI, printer.port())});
+        useOptions({"--device-uri", Format(deviceURI, port)});
         return PlugInTest::play(scenario, [this] {
             const QString output = home.path("ticket.plist");
             PrintDialog(session, BuildPath("plugins"), output).run();
@@ -26,7 +26,7 @@ protected:
 TEST_F(PrinterPapersInDialog, ReachTheTicketAndTheNextShowing)
 {
     const RealPrinter printer("{ MEMBER keyword media-key Sky MEMBER keyword media-color blue }");
-    EXPECT_TRUE(play(printer, R"(
+    EXPECT_TRUE(play(printer.port(), R"(
         choose KPDE 107 SetupStockLibrary
         choose KPDE 27101 "Printer Paper List"
         row KPDE 27100 Sky
@@ -48,12 +48,30 @@ TEST_F(PrinterPapersInDialog, ReachTheTicketAndTheNextShowing)
     )"));
 }
 
+TEST_F(PrinterPapersInDialog, ComeFromAPrinterThatSpeaksOnlyTLSUnderEverySchemeThatMeansTLS)
+{
+    const TLSOnlyPrinter printer("{ MEMBER keyword media-key Sky MEMBER keyword media-color blue }");
+    for (const QString scheme : {"ipps", "https"}) {
+        EXPECT_TRUE(play(printer.port(), R"(
+            choose KPDE 107 SetupStockLibrary
+            choose KPDE 27101 "Printer Paper List"
+            expect KPDE 27100 shows Sky
+            row KPDE 27100 Sky
+            press "Add To My Paper List"
+            ok
+            expect KPDE 106 shows Sky
+        )",
+                         scheme + "://ann:secret@localhost:%d/ipp/print"))
+            << qPrintable(scheme);
+    }
+}
+
 TEST_F(PrinterPapersInDialog, StillComeAfterAVisitToAnotherPane)
 {
     ScriptedPrinter printer;
     hooks["asked"] = [&] { EXPECT_TRUE(Eventually([&] { return !printer.requests().isEmpty(); })); };
     hooks["answer"] = [&] { printer.offer({"Late"}); };
-    EXPECT_TRUE(play(printer, R"(
+    EXPECT_TRUE(play(printer.port(), R"(
         call asked
         pane Accounting
         pane Panteo
@@ -68,7 +86,7 @@ TEST_F(PrinterPapersInDialog, StillComeAfterAVisitToAnotherPane)
 TEST_F(PrinterPapersInDialog, AreNotAskedForWhereTheHostCannotBeToldFromThePassword)
 {
     const ScriptedPrinter printer(HTTPReply(IPPReply({"Sky"})));
-    EXPECT_TRUE(play(printer, R"(
+    EXPECT_TRUE(play(printer.port(), R"(
         choose KPDE 107 SetupStockLibrary
         choose KPDE 27101 "Printer Paper List"
         expect alert NamedPaperAddressError

@@ -2,6 +2,8 @@
 #include "paper/media_database.h"
 #include "test_printers.h"
 
+#include <cups/cups.h>
+
 #include <QElapsedTimer>
 
 #include <ctime>
@@ -29,12 +31,15 @@ Stock StockOf(const std::vector<Member>& members)
     return StocksFromPrinterReply(reply.get()).value().at(0);
 }
 
-TEST(PrinterAddress, IsTheHostAloneWithThePortOfIPPAndHTTP)
+TEST(PrinterAddress, IsTheHostAloneWithThePortOfIPPAndHTTPAndTheEncryptionOfTheirTLSSchemes)
 {
     const std::pair<QString, std::optional<PrinterAddress>> cases[] = {
         {"ipp://printer:8631/ipp/print", PrinterAddress{"printer", 8631}},
-        {"HTTPS://ann:p@ss:1@printer:443", PrinterAddress{"printer", 443}},
-        {"ipps://[fe80::1]:632/", PrinterAddress{"fe80::1", 632}},
+        {"HTTPS://ann:p@ss:1@printer:8443", PrinterAddress{"printer", 8443, true}},
+        {"https://printer/ipp/print", PrinterAddress{"printer", std::nullopt, true}},
+        {"https://printer:99999/", PrinterAddress{"printer", std::nullopt, true}},
+        {"ipps://[fe80::1]:632/", PrinterAddress{"fe80::1", 632, true}},
+        {"IPPS://printer/ipp/print", PrinterAddress{"printer", std::nullopt, true}},
         {"http://printer/a queue", PrinterAddress{"printer"}},
         {"ipp://printer:99999/", PrinterAddress{"printer"}},
         {"socket://10.0.0.7:9100", PrinterAddress{"10.0.0.7"}},
@@ -159,6 +164,58 @@ TEST(PrinterQuery, AsksOnceForTheMediaDatabase)
                                                  "printer-uri=http://127.0.0.1",
                                                  "document-format=application/octet-stream",
                                                  "requested-attributes=media-col-database"));
+}
+
+TEST(PrinterQuery, SpeaksTLSFromTheFirstByteWhereverTheURIOrTheSettingsAskForEncryption)
+{
+    // A plain listener, which sees what would cross the wire.
+    const ScriptedPrinter printer(HTTPReply(IPPReply({})));
+    const std::tuple<const char*, http_encryption_t, bool> cases[] = {
+        {"ipps", HTTP_ENCRYPTION_IF_REQUESTED, true}, {"https", HTTP_ENCRYPTION_NEVER, true},
+        {"ipps", HTTP_ENCRYPTION_REQUIRED, true},     {"ipp", HTTP_ENCRYPTION_ALWAYS, true},
+        {"ipp", HTTP_ENCRYPTION_IF_REQUESTED, false}, {"http", HTTP_ENCRYPTION_IF_REQUESTED, false},
+    };
+    for (const auto& [scheme, setting, encrypted] : cases) {
+        cupsSetEncryption(setting);
+        const auto address =
+            PrinterAddressFromDeviceURI(Format("%@://127.0.0.1:%d/ipp/print", scheme, printer.port()));
+        std::vector<Stock> stocks;
+        EXPECT_EQ(RetrievePrinterStockLibrary(address.value(), stocks),
+                  encrypted ? kPrinterConnectionErr : noErr)
+            << scheme << " " << setting;
+        const QByteArray sent = printer.lastRequest();
+        EXPECT_EQ(BeginsTLSHandshake(sent), encrypted) << scheme << " " << setting;
+        EXPECT_EQ(sent.startsWith("POST / HTTP/1.1\r\n"), !encrypted) << scheme << " " << setting;
+    }
+    cupsSetEncryption(HTTP_ENCRYPTION_IF_REQUESTED);
+    EXPECT_EQ(printer.requests().size(), std::size(cases));
+}
+
+TEST(PrinterQuery, FetchesThePapersOfARealPrinterThatSpeaksOnlyTLSAndSendsItNothingInTheClear)
+{
+    const TLSOnlyPrinter printer("{ MEMBER keyword media-key Sky MEMBER keyword media-color blue }");
+    const std::pair<const char*, bool> cases[] = {
+        {"ipps", true}, {"https", true}, {"ipp", false}, {"http", false}};
+    for (const auto& [scheme, encrypted] : cases) {
+        const qsizetype sentBefore = printer.sent().size();
+        std::vector<Stock> stocks;
+        EXPECT_EQ(
+            RetrievePrinterStockLibrary(
+                PrinterAddressFromDeviceURI(Format("%@://localhost:%d/ipp/print", scheme, printer.port()))
+                    .value(),
+                stocks),
+            encrypted ? noErr : kPrinterConnectionErr)
+            << scheme;
+        QStringList names;
+        for (const Stock& stock : stocks)
+            names += stock.customName();
+        EXPECT_EQ(names, encrypted ? QStringList{"Sky"} : QStringList()) << scheme;
+        const QByteArray sent = printer.sent().sliced(sentBefore);
+        EXPECT_EQ(BeginsTLSHandshake(sent), encrypted) << scheme;
+        // The request's line, its header and its attributes.
+        for (const char* clear : {"POST /", "application/ipp", "media-col-database"})
+            EXPECT_EQ(sent.contains(clear), !encrypted) << scheme << " " << clear;
+    }
 }
 
 TEST(PrinterQuery, RefusesCollectionsNestedDeepEnoughToOverflowTheStack)
@@ -338,28 +395,50 @@ TEST(PrinterQuery, EndsWithinTheLimitHoweverSlowlyThePrinterSends)
             pieces += QByteArray(1, byte);
         return pieces;
     };
+    struct Trickle {
+        QByteArrayList pieces;
+        std::chrono::milliseconds pause;
+        const char* scheme = "ipp";
+        http_encryption_t setting = HTTP_ENCRYPTION_IF_REQUESTED;
+        /// The pieces come in TLS.
+        bool encrypted = false;
+    };
     // Each would go on for several times the limit.
-    const std::pair<QByteArrayList, std::chrono::milliseconds> trickles[] = {
+    const Trickle trickles[] = {
         {bytes(reply), 100ms},
         {QByteArrayList{"HTTP/1.1 200 OK\r\n"} + QByteArrayList(2000, "X-Padding: more\r\n"), 2ms},
         {QByteArrayList{reply.left(bodyStart)} + bytes(reply.sliced(bodyStart)), 200ms},
         // Asks for encryption, and then answers the request to upgrade with silence.
         {QByteArrayList{HTTPReply({}, "426 Upgrade Required")}, 0ms},
+        {bytes(reply), 100ms, "ipps", HTTP_ENCRYPTION_IF_REQUESTED, true},
+        {QByteArrayList{"HTTP/1.1 200 OK\r\n"} + QByteArrayList(2000, "X-Padding: more\r\n"), 2ms, "https",
+         HTTP_ENCRYPTION_IF_REQUESTED, true},
+        {QByteArrayList{reply.left(bodyStart)} + bytes(reply.sliced(bodyStart)), 200ms, "ipps",
+         HTTP_ENCRYPTION_IF_REQUESTED, true},
+        // Draws out the handshake, with encryption asked for by the URI or by the settings.
+        {DrawnOutTLSHandshake(), 100ms, "ipps"},
+        {DrawnOutTLSHandshake(), 100ms, "ipp", HTTP_ENCRYPTION_ALWAYS},
     };
-    for (const auto& [pieces, pause] : trickles) {
+    for (const auto& [pieces, pause, scheme, setting, encrypted] : trickles) {
         ScriptedPrinter printer;
         printer.answerSlowly(pieces, pause);
+        std::optional<TLSFront> front;
+        if (encrypted)
+            front.emplace(printer.port());
+        const auto address = PrinterAddressFromDeviceURI(
+            Format("%@://127.0.0.1:%d/", scheme, front ? front->port() : printer.port()));
+        cupsSetEncryption(setting);
         std::vector<Stock> stocks;
         QElapsedTimer clock;
         clock.start();
         const std::clock_t cpuAtStart = std::clock();
-        EXPECT_EQ(RetrievePrinterStockLibrary(printer.address(), stocks), kPrinterConnectionErr);
+        EXPECT_EQ(RetrievePrinterStockLibrary(address.value(), stocks), kPrinterConnectionErr);
         const double cpuSeconds = double(std::clock() - cpuAtStart) / CLOCKS_PER_SEC;
-        EXPECT_GE(clock.elapsed(), std::chrono::milliseconds(kLongest).count() * 9 / 10)
-            << pieces.first().data();
-        EXPECT_LT(clock.elapsed(), std::chrono::milliseconds(kLongest + 500ms).count())
-            << pieces.first().data();
-        EXPECT_LT(cpuSeconds, 0.2) << pieces.first().data();
+        cupsSetEncryption(HTTP_ENCRYPTION_IF_REQUESTED);
+        const QByteArray what = scheme + (' ' + pieces.first().toHex(' ').left(40));
+        EXPECT_GE(clock.elapsed(), std::chrono::milliseconds(kLongest).count() * 9 / 10) << what.data();
+        EXPECT_LT(clock.elapsed(), std::chrono::milliseconds(kLongest + 500ms).count()) << what.data();
+        EXPECT_LT(cpuSeconds, 0.2) << what.data();
     }
 }
 

@@ -8,6 +8,7 @@
 namespace corvane {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 
 /// Notes the worker's events that reach a window.
@@ -39,7 +40,13 @@ protected:
         gPrinterStockLibraryList.reset();
     }
 
-    void start() { MySpawnThread(bundle, printer.address(), shell.window); }
+    /// Encrypted, from the first byte.
+    void start(bool encrypted = false)
+    {
+        PrinterAddress address = printer.address();
+        address.encrypted = encrypted;
+        MySpawnThread(bundle, address, shell.window);
+    }
     bool hears(int count)
     {
         return Eventually([&] { return heard.size() >= count; });
@@ -141,20 +148,32 @@ TEST_F(PrinterWorker, ShowingThePaneAgainWhileAReplyIsReadStartsNoSecondThread)
 TEST_F(PrinterWorker, EndsAtOnceInEveryState)
 {
     const auto threads = [] { return QDir("/proc/self/task").count(); };
-    const std::function<void()> states[] = {
-        [] {},
-        [&] { ASSERT_TRUE(printerWasAsked(1)); },
-        [&] {
+    struct State {
+        std::function<void()> reach;
+        bool encrypted = false;
+    };
+    const State states[] = {
+        {[] {}},
+        {[&] { ASSERT_TRUE(printerWasAsked(1)); }},
+        {[&] {
             printer.offer({});
             for (int i = 0; i < 30; ++i)
                 SendMessageToThread(WorkerRequest::DelayedSuccess);
             ASSERT_TRUE(hears(1));
-        },
+        }},
+        // In the TLS handshake, which the printer draws out a byte at a time.
+        {[&] {
+             ASSERT_TRUE(Eventually([&] { return BeginsTLSHandshake(printer.lastRequest()); }));
+             QTest::qWait(300);
+         },
+         true},
     };
     QTest::qWait(1);
     const auto threadsBefore = threads();
-    for (const auto& reach : states) {
-        start();
+    for (const auto& [reach, encrypted] : states) {
+        if (encrypted)
+            printer.answerSlowly(DrawnOutTLSHandshake(), 100ms);
+        start(encrypted);
         reach();
         heard.clear();
         QElapsedTimer clock;

@@ -46,6 +46,15 @@ public:
     int port() const { return ntohs(address_.sin_port); }
     PrinterAddress address() const { return {"127.0.0.1", port()}; }
 
+    /// Whether something listens on the port by now.
+    bool listens()
+    {
+        const int probe = NewSocket();
+        const bool connected = connect(probe, socketAddress(), sizeof(sockaddr_in)) == 0;
+        close(probe);
+        return connected;
+    }
+
 protected:
     static int NewSocket() { return socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0); }
     sockaddr* socketAddress() { return reinterpret_cast<sockaddr*>(&address_); }
@@ -185,6 +194,19 @@ inline QByteArray SlowestAcceptedIPPReply()
            IPPReplyOfFields(kMostPrinterReplyFields - kDistinct).sliced(9);
 }
 
+/// Whether the bytes begin as a TLS handshake does, with its first record.
+inline bool BeginsTLSHandshake(QByteArrayView bytes)
+{
+    return bytes.startsWith("\x16\x03");
+}
+
+/// The head of a handshake record of 16 KiB, and then its bytes one at a time: sent with a pause between two
+/// pieces, a TLS handshake that goes on and on.
+inline QByteArrayList DrawnOutTLSHandshake()
+{
+    return QByteArrayList{QByteArray::fromHex("16 0303 4000")} + QByteArrayList(100, QByteArray(1, 2));
+}
+
 /// Answers each request with the bytes it was last given and hangs up. Until it has any, it stays silent.
 class ScriptedPrinter : public RefusingPrinter {
 public:
@@ -216,6 +238,11 @@ public:
     {
         const std::scoped_lock lock(mutex_);
         return requests_;
+    }
+    QByteArray lastRequest() const
+    {
+        const std::scoped_lock lock(mutex_);
+        return requests_.isEmpty() ? QByteArray() : requests_.constLast();
     }
 
 private:
@@ -327,6 +354,14 @@ private:
     bool wasSet_;
 };
 
+/// Starts a program that dies with the test.
+inline void StartProgram(QProcess& process, const QString& program, const QStringList& arguments)
+{
+    const QString inSbin = QStandardPaths::findExecutable(program, {"/usr/sbin"});
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    process.start(inSbin.isEmpty() ? program : inSbin, arguments);
+}
+
 /// ippeveprinter, with the private system bus that it will not start without.
 class RealPrinter : public RefusingPrinter {
 public:
@@ -337,15 +372,15 @@ public:
         const QString busConfiguration = write("bus.conf", "<busconfig><listen>" + busAddress.toUtf8() +
                                                                R"(</listen><policy context="default">
                 <allow send_destination="*"/><allow receive_sender="*"/></policy></busconfig>)");
-        start(bus_, "dbus-daemon", {"--nofork", "--print-address", "--config-file", busConfiguration});
+        StartProgram(bus_, "dbus-daemon", {"--nofork", "--print-address", "--config-file", busConfiguration});
         EXPECT_TRUE(Eventually([this] { return bus_.canReadLine(); }));
 
         printer_.setEnvironment({"DBUS_SYSTEM_BUS_ADDRESS=" + busAddress, "HOME=" + folder_.path()});
         const QString papers =
             write("papers.conf", "ATTR collection media-col-database " + mediaDatabase + '\n');
-        start(printer_, "ippeveprinter",
-              {"-n", "localhost", "-p", QString::number(port()), "-r", "off", "-d", folder_.path(), "-a",
-               papers, "Papers"});
+        StartProgram(printer_, "ippeveprinter",
+                     {"-n", "localhost", "-p", QString::number(port()), "-r", "off", "-d", folder_.path(),
+                      "-a", papers, "Papers"});
         EXPECT_TRUE(Eventually([this] { return listens(); })) << printer_.readAllStandardError().data();
     }
 
@@ -364,24 +399,68 @@ private:
         return folder_.filePath(name);
     }
 
-    static void start(QProcess& process, const QString& program, const QStringList& arguments)
-    {
-        const QString inSbin = QStandardPaths::findExecutable(program, {"/usr/sbin"});
-        process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-        process.start(inSbin.isEmpty() ? program : inSbin, arguments);
-    }
-
-    bool listens()
-    {
-        const int probe = NewSocket();
-        const bool connected = connect(probe, socketAddress(), sizeof(sockaddr_in)) == 0;
-        close(probe);
-        return connected;
-    }
-
     QTemporaryDir folder_;
     QProcess bus_;
     QProcess printer_;
+};
+
+/// OpenSSL in front of a printer on another port, so that it speaks only TLS, with a certificate of its own
+/// as printers have. A tap in front of that notes what crosses the wire.
+class TLSFront : public RefusingPrinter {
+public:
+    explicit TLSFront(int printerPort)
+    {
+        const QString key = folder_.filePath("key.pem"), certificate = folder_.filePath("certificate.pem");
+        QProcess maker;
+        StartProgram(maker, "openssl",
+                     {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                      "-subj", "/CN=localhost", "-days", "2", "-keyout", key, "-out", certificate});
+        EXPECT_TRUE(maker.waitForFinished() && maker.exitCode() == 0) << maker.readAllStandardError().data();
+        StartProgram(encryption_, "socat",
+                     {Format("OPENSSL-LISTEN:%d,bind=127.0.0.1,reuseaddr,fork,cert=%@,key=%@,verify=0",
+                             encryptionPort_.port(), certificate, key),
+                      Format("TCP:127.0.0.1:%d", printerPort)});
+        EXPECT_TRUE(Eventually([this] { return encryptionPort_.listens(); }))
+            << encryption_.readAllStandardError().data();
+        StartProgram(tap_, "socat",
+                     {"-r", wire(), Format("TCP-LISTEN:%d,bind=127.0.0.1,reuseaddr,fork", port()),
+                      Format("TCP:127.0.0.1:%d", encryptionPort_.port())});
+        EXPECT_TRUE(Eventually([this] { return listens(); })) << tap_.readAllStandardError().data();
+    }
+    TLSFront(const TLSFront&) = delete;
+    TLSFront& operator=(const TLSFront&) = delete;
+    ~TLSFront()
+    {
+        for (QProcess* process : {&tap_, &encryption_}) {
+            process->kill();
+            process->waitForFinished();
+        }
+    }
+
+    /// What has been sent to the printer, as it crossed the wire.
+    QByteArray sent() const { return ReadFile(wire(), kMebibyte).value_or(""); }
+
+private:
+    QString wire() const { return folder_.filePath("wire"); }
+
+    RefusingPrinter encryptionPort_;
+    QTemporaryDir folder_;
+    QProcess encryption_, tap_;
+};
+
+/// A real printer that speaks only TLS.
+class TLSOnlyPrinter {
+public:
+    explicit TLSOnlyPrinter(const QByteArray& mediaDatabase)
+        : printer_(mediaDatabase), front_(printer_.port())
+    {}
+
+    int port() const { return front_.port(); }
+    QByteArray sent() const { return front_.sent(); }
+
+private:
+    RealPrinter printer_;
+    TLSFront front_;
 };
 
 } // namespace corvane
