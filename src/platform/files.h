@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include <functional>
 #include <optional>
 #include <system_error>
 
@@ -38,8 +39,13 @@ enum class FileKind { Missing, Regular, Folder, Other };
 /// What is at the path after its links; Missing also when it cannot be looked at.
 FileKind KindOfFile(const QString& path);
 
-/// Makes the folder and those above it where they are missing; true when the folder is there.
+/// Makes the folder and those above it where they are missing, through no link that MayFollowLink refuses;
+/// true when the folder is there.
 bool MakeFolders(const QString& path);
+
+/// Makes the one folder for the user alone, where the path leads as FileToReplace says; EEXIST when something
+/// is there.
+std::error_code MakeFolder(const QString& path);
 
 /// The names in the folder, but for `.` and `..`, in the order of their bytes.
 QStringList FolderEntries(const QString& folder);
@@ -84,8 +90,8 @@ enum class FileAccess { Usual, OwnerOnly };
 
 /// Why ReplaceFile refuses, beside the system's own errors.
 enum class WriteRefusal {
-    /// The path ends in a link that someone else has put in a folder that everyone may write to and only
-    /// owners may clear, such as /tmp.
+    /// The path leads through a link that someone else has put in a folder that everyone may write to and
+    /// only owners may clear, such as /tmp.
     ForeignLink = 1,
 };
 std::error_code make_error_code(WriteRefusal refusal);
@@ -102,14 +108,20 @@ struct LinkPlace {
 /// follows only a link of the user or of the folder's owner, and so do we, whatever that setting is.
 bool MayFollowLink(const LinkPlace& place, uid_t user);
 
-/// The file that ReplaceFile(path) would replace: the path, or where its final links lead. Each link on
-/// the way is followed only as MayFollowLink allows.
-std::error_code FileToReplace(const QString& path, QString& target);
+/// Who owns a link that the walk of a path meets, from its path (as far as the walk has resolved it) and
+/// its owner on the disk. Only the superuser can give a link to another user, so a test says so here.
+using LinkOwners = std::function<uid_t(const QString& link, uid_t owner)>;
+
+/// The file that ReplaceFile(path) would replace: the path with each link on it, in any of its parts and in
+/// the targets of links, replaced by where it leads. Each link is followed only as MayFollowLink allows for
+/// the folder that holds it, and no more than 40 of them, as the system does.
+std::error_code FileToReplace(const QString& path, QString& target, const LinkOwners& owners = {});
 
 /// Replaces the file in one step: the new contents go into a new file beside it, which takes its place once
-/// they are on the disk, so after a failure or a crash the old contents are still whole. A link is followed
-/// as FileToReplace says, and replaces its target. A pipe or a device is never replaced. The new file has
-/// the permissions of the old, or of a new file; only its owner's with OwnerOnly.
+/// they are on the disk, so after a failure or a crash the old contents are still whole. The path is
+/// followed as FileToReplace says, part by part from one open folder to the next, and a link at its end
+/// replaces its target. A pipe or a device is never replaced. The new file has the permissions of the old,
+/// or of a new file; only its owner's with OwnerOnly.
 std::error_code ReplaceFile(const QString& path, const QByteArray& contents,
                             FileAccess access = FileAccess::Usual);
 

@@ -252,7 +252,7 @@ std::optional<QString> OwnSettingsFolder()
     // the path is no UTF-8.
     if (!IsUTF8Path(folder))
         return std::nullopt;
-    if (::mkdir(PathBytes(folder), S_IRWXU) == 0) {
+    if (!MakeFolder(folder)) {
         if (const auto earlier = ReadFile(*preferences + '/' + kToolkitSettingsFile, read_limits::kSettings))
             ReplaceFile(folder + '/' + kToolkitSettingsFile, *earlier, FileAccess::OwnerOnly);
     }

@@ -306,7 +306,13 @@ TEST(ReplaceFile, FollowsALinkInASharedFolderOnlyWhenTheUserOrTheFolderOwnerOwns
     const QString planted = link("shared/planted", kOther);
     // A link of the user's own that leads on to the planted one.
     ASSERT_EQ(symlink(QFile::encodeName(planted), QFile::encodeName(home.path("mine/onward"))), 0);
-    for (const QString& refused : {planted, home.path("mine/onward")}) {
+    // A planted link to a folder that everyone may write to, where a link of anyone's leads to the target.
+    link("theirs/out.plist", kOther);
+    chmod(QFile::encodeName(home.path("theirs")), 0777);
+    ASSERT_EQ(symlink(QFile::encodeName(home.path("theirs")), QFile::encodeName(home.path("shared/jobs"))),
+              0);
+    ASSERT_EQ(lchown(QFile::encodeName(home.path("shared/jobs")), kOther, -1), 0);
+    for (const QString& refused : {planted, home.path("mine/onward"), home.path("shared/jobs/out.plist")}) {
         QString resolved;
         EXPECT_EQ(FileToReplace(refused, resolved), WriteRefusal::ForeignLink);
         EXPECT_EQ(ReplaceFile(refused, "new"), WriteRefusal::ForeignLink);
@@ -325,6 +331,75 @@ TEST(ReplaceFile, FollowsALinkInASharedFolderOnlyWhenTheUserOrTheFolderOwnerOwns
         EXPECT_EQ(ReadFile(target, 100), contents);
         EXPECT_TRUE(std::filesystem::is_symlink(followed.toStdString()));
     }
+}
+
+TEST(FileToReplace, JudgesEveryLinkOnThePathByTheFolderThatHoldsIt)
+{
+    // The folders of /tmp and of another user that everyone may write to; the other user's links are told
+    // to the walk, since only root could give them away.
+    const TemporaryHome home;
+    const QString target = home.write("mine/target", "old");
+    ASSERT_TRUE(MakeFolders(home.path("shared")) && MakeFolders(home.path("theirs")));
+    chmod(QFile::encodeName(home.path("shared")), 01777);
+    chmod(QFile::encodeName(home.path("theirs")), 0777);
+    const auto makeLink = [&](const QString& name, const QString& to) {
+        EXPECT_EQ(symlink(QFile::encodeName(to), QFile::encodeName(home.path(name))), 0)
+            << name.toStdString();
+    };
+    makeLink("shared/jobs", home.path("theirs"));
+    makeLink("theirs/out.plist", target);
+    makeLink("shared/up", "../theirs");
+    makeLink("shared/planted", target);
+    makeLink("mine/onward", home.path("shared/planted"));
+    makeLink("mine/via", "../shared/jobs");
+    makeLink("mine/whole", home.path("shared/up/out.plist"));
+    makeLink("mine/loop", "loop");
+
+    struct Case {
+        QString path;
+        /// Each link that the walk meets, in its order.
+        QStringList links;
+    } const cases[] = {
+        {"shared/jobs/out.plist", {"shared/jobs", "theirs/out.plist"}},
+        {"shared/up/out.plist", {"shared/up", "theirs/out.plist"}},
+        {"shared/up/../mine/target", {"shared/up"}},
+        {"shared/planted", {"shared/planted"}},
+        {"mine/onward", {"mine/onward", "shared/planted"}},
+        {"mine/via/out.plist", {"mine/via", "shared/jobs", "theirs/out.plist"}},
+        {"mine/whole", {"mine/whole", "shared/up", "theirs/out.plist"}},
+        {"mine/target", {}},
+    };
+    for (const Case& test : cases) {
+        QStringList met;
+        const auto owners = [&](const QString& planted) {
+            return [&, planted](const QString& link, uid_t owner) {
+                met.append(QDir(home.path()).relativeFilePath(link));
+                return !planted.isEmpty() && link == home.path(planted) ? geteuid() + 1 : owner;
+            };
+        };
+        QString resolved;
+        EXPECT_FALSE(FileToReplace(home.path(test.path), resolved, owners({})));
+        EXPECT_EQ(met, test.links) << test.path.toStdString();
+        EXPECT_EQ(resolved, target) << test.path.toStdString();
+        for (const QString& planted : test.links) {
+            // A link in a folder that is no shared one is followed whoever has put it there.
+            const bool shared = planted.startsWith("shared/");
+            EXPECT_EQ(FileToReplace(home.path(test.path), resolved, owners(planted)),
+                      shared ? std::error_code(WriteRefusal::ForeignLink) : std::error_code())
+                << test.path.toStdString() << " through " << planted.toStdString();
+        }
+    }
+
+    // No more links than the system follows, however they are spread over the path.
+    QString resolved;
+    EXPECT_EQ(FileToReplace(home.path("mine/loop"), resolved), std::errc::too_many_symbolic_link_levels);
+    makeLink("mine/1", ".");
+    for (int step = 2; step <= 40; ++step)
+        makeLink(QString("mine/%1").arg(step), (step % 2 ? "" : "../mine/") + QString::number(step - 1));
+    EXPECT_FALSE(FileToReplace(home.path("mine/40/target"), resolved));
+    EXPECT_EQ(resolved, target);
+    makeLink("mine/41", "40");
+    EXPECT_EQ(FileToReplace(home.path("mine/41/target"), resolved), std::errc::too_many_symbolic_link_levels);
 }
 
 TEST(ChosenPath, FindsTheFileThatTheChooserHasDecodedAsTheToolkitDoes)
