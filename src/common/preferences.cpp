@@ -193,7 +193,7 @@ std::error_code KeepDamaged(const QString& path)
 /// Refuses contents that would be larger than the file may be read, since the next reading would then lose
 /// all of it; the old file stays as it is.
 std::error_code ReplacePropertyList(const QString& path, const QByteArray& xml, std::int64_t limitBytes,
-                                    bool damaged)
+                                    bool damaged, FileAccess access = FileAccess::Usual)
 {
     if (xml.size() > limitBytes)
         return kPastReadLimit;
@@ -202,7 +202,7 @@ std::error_code ReplacePropertyList(const QString& path, const QByteArray& xml, 
         if (const std::error_code error = KeepDamaged(path))
             return error;
     }
-    return ReplaceFile(path, xml);
+    return ReplaceFile(path, xml, access);
 }
 
 } // namespace
@@ -263,7 +263,8 @@ std::optional<Dictionary> CopyUserOrShippedPreferences(const QString& fileName)
     return preferences ? preferences : CopyXMLData(kShippedDefaultsFile);
 }
 
-bool WriteUserPreferences(const QString& fileName, const Dictionary& preferences, StringKey kept)
+bool WriteUserPreferences(const QString& fileName, const Dictionary& preferences, StringKey kept,
+                          FileAccess access)
 {
     const auto path = UserPreferencesPath(fileName);
     KnownFile written{PropertyListXML(preferences), preferences};
@@ -274,7 +275,8 @@ bool WriteUserPreferences(const QString& fileName, const Dictionary& preferences
     }
     const bool damaged =
         KindOfFile(*path) == FileKind::Regular && !ReadDictionary(*path, read_limits::kSettings);
-    const std::error_code error = ReplacePropertyList(*path, written.xml, read_limits::kSettings, damaged);
+    const std::error_code error =
+        ReplacePropertyList(*path, written.xml, read_limits::kSettings, damaged, access);
     if (error) {
         Log(Format("WriteUserPreferences() failed (%d)\n", error.value()));
         RememberUnkept(kept, error, read_limits::kSettings, *path, written.xml);
@@ -285,13 +287,14 @@ bool WriteUserPreferences(const QString& fileName, const Dictionary& preferences
     return !error;
 }
 
-bool WriteUserPreference(const QString& fileName, const QString& key, const Value& value, StringKey kept)
+bool WriteUserPreference(const QString& fileName, const QString& key, const Value& value, StringKey kept,
+                         FileAccess access)
 {
     // Without a Preferences folder there is nothing to change, and the write of the key alone fails as a
     // whole file would.
     auto preferences = CopyUserPreferences(fileName).value_or(Dictionary());
     preferences.set(key, value);
-    return WriteUserPreferences(fileName, preferences, kept);
+    return WriteUserPreferences(fileName, preferences, kept, access);
 }
 
 QList<UnkeptWrite> TakeUnkeptWrites(StringKey kept)

@@ -22,6 +22,9 @@ namespace {
 
 constexpr char16_t kFirstEscape = 0xDC80, kLastEscape = 0xDCFF;
 
+/// Every folder that is made here is the user's alone; one that is there is left as it is.
+constexpr mode_t kNewFolderMode = S_IRWXU;
+
 /// The length of the UTF-8 sequence at the start of `bytes`, or 0 where it is none: a sequence that is cut
 /// short, too long for its character, a surrogate or beyond U+10FFFF is none.
 qsizetype SequenceLength(const unsigned char* bytes, qsizetype available)
@@ -127,7 +130,6 @@ public:
 private:
     // As many as the system follows.
     static constexpr int kMostLinks = 40;
-    static constexpr mode_t kNewFolderMode = 0777;
 
     std::error_code walk(const LinkOwners& owners, bool makeFolders);
     /// Follows the link `part` of the folder, whose status is `status`.
@@ -309,6 +311,26 @@ int CreateBeside(int folder, const QByteArray& name, mode_t mode, QByteArray& cr
     return -1;
 }
 
+/// The mask that the system applies to the permissions of a new file. It is read where the system tells it,
+/// since setting it to learn it would change it for a moment for every thread.
+mode_t FileCreationMask()
+{
+    // The file holds little more than 1 KiB.
+    constexpr std::int64_t kStatusBytes = 64 * 1024;
+    constexpr QByteArrayView kMaskField = "Umask:";
+    for (const QByteArray& line :
+         ReadFile("/proc/self/status", kStatusBytes).value_or(QByteArray()).split('\n')) {
+        bool read = false;
+        const uint mask =
+            line.startsWith(kMaskField) ? line.mid(kMaskField.size()).trimmed().toUInt(&read, 8) : 0;
+        if (read)
+            return mask & 0777;
+    }
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+}
+
 std::optional<QString> StandardFolder(const char* variable, const char* belowHome)
 {
     QString path = PathFromBytes(qgetenv(variable));
@@ -429,7 +451,7 @@ std::error_code MakeFolder(const QString& path)
         return failure;
     if (name.isEmpty() || name == "." || name == "..")
         return std::make_error_code(std::errc::file_exists);
-    if (mkdirat(walk.folder(), name, S_IRWXU) != 0)
+    if (mkdirat(walk.folder(), name, kNewFolderMode) != 0)
         return LastError();
     return {};
 }
@@ -557,17 +579,18 @@ std::error_code ReplaceFile(const QString& path, const QByteArray& contents, Fil
 
     constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
     constexpr mode_t kAnyone = kOwnerOnly | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+    // Nobody else can open the new file before it holds all of the contents, and so keep reading what
+    // follows. Only then does it get the permissions that it is to have: those of the file that it
+    // replaces, or those of a new file, which the umask cuts.
+    const mode_t mode = access == FileAccess::OwnerOnly ? kOwnerOnly
+                        : replacing                     ? old.st_mode & 0777
+                                                        : kAnyone & ~FileCreationMask();
     QByteArray temporary;
-    Descriptor file{
-        CreateBeside(folder, name, access == FileAccess::OwnerOnly ? kOwnerOnly : kAnyone, temporary)};
+    Descriptor file{CreateBeside(folder, name, kOwnerOnly, temporary)};
     if (file.descriptor < 0)
         return LastError();
     errno = 0;
-    // The mode of creation is cut by the umask, and a file that is replaced keeps its permissions.
-    const bool permitted = access == FileAccess::OwnerOnly ? fchmod(file.descriptor, kOwnerOnly) == 0
-                           : replacing                     ? fchmod(file.descriptor, old.st_mode & 0777) == 0
-                                                           : true;
-    if (!permitted || !WriteWhole(file.descriptor, contents) ||
+    if (!WriteWhole(file.descriptor, contents) || fchmod(file.descriptor, mode) != 0 ||
         ::close(std::exchange(file.descriptor, -1)) != 0 || renameat(folder, temporary, folder, name) != 0) {
         const std::error_code error = LastError();
         unlinkat(folder, temporary, 0);

@@ -39,8 +39,8 @@ enum class FileKind { Missing, Regular, Folder, Other };
 /// What is at the path after its links; Missing also when it cannot be looked at.
 FileKind KindOfFile(const QString& path);
 
-/// Makes the folder and those above it where they are missing, through no link that MayFollowLink refuses;
-/// true when the folder is there.
+/// Makes the folder and those above it where they are missing, each for the user alone, and through no link
+/// that MayFollowLink refuses; true when the folder is there.
 bool MakeFolders(const QString& path);
 
 /// Makes the one folder for the user alone, where the path leads as FileToReplace says; EEXIST when something
@@ -120,8 +120,9 @@ std::error_code FileToReplace(const QString& path, QString& target, const LinkOw
 /// Replaces the file in one step: the new contents go into a new file beside it, which takes its place once
 /// they are on the disk, so after a failure or a crash the old contents are still whole. The path is
 /// followed as FileToReplace says, part by part from one open folder to the next, and a link at its end
-/// replaces its target. A pipe or a device is never replaced. The new file has the permissions of the old,
-/// or of a new file; only its owner's with OwnerOnly.
+/// replaces its target. A pipe or a device is never replaced. The new file is its owner's alone until its
+/// contents are on the disk; only then does it get the permissions of the old file, or those of a new one
+/// (0666 less the umask). With OwnerOnly it stays its owner's alone.
 std::error_code ReplaceFile(const QString& path, const QByteArray& contents,
                             FileAccess access = FileAccess::Usual);
 

@@ -5,6 +5,7 @@
 
 #include <QSettings>
 
+#include <dirent.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,8 @@
 #include <climits>
 #include <csignal>
 #include <filesystem>
+#include <map>
+#include <memory>
 
 namespace corvane {
 namespace {
@@ -262,6 +265,112 @@ TEST(ReplaceFile, LeavesTheOldContentsWholeAndNoTraceAfterAFailedWrite)
     EXPECT_EQ(error, std::errc::file_too_large);
     EXPECT_EQ(ReadFile(file, 100), "old");
     EXPECT_EQ(FolderEntries(home.path()), QStringList{"file"});
+}
+
+/// While it lives, a write that outgrows `mostBytes` fails as on a full disk, and the permissions of each
+/// file in the folder are taken at that moment, as someone who opened one of them then would have them.
+class PermissionsWhileWriting {
+public:
+    PermissionsWhileWriting(const QString& folder, rlim_t mostBytes)
+    {
+        folder_ = PathBytes(folder);
+        seen_.clear();
+        struct sigaction look {};
+        look.sa_handler = [](int) {
+            // Only this test's thread writes, and it is in the system's write, not in the allocator.
+            const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(folder_), closedir);
+            while (const dirent* entry = listing ? readdir(listing.get()) : nullptr) {
+                struct stat status {};
+                if (entry->d_name[0] != '.' && fstatat(dirfd(listing.get()), entry->d_name, &status, 0) == 0)
+                    seen_.emplace(entry->d_name, status.st_mode & 0777);
+            }
+        };
+        sigaction(SIGXFSZ, &look, &usualHandler_);
+        getrlimit(RLIMIT_FSIZE, &usualLimit_);
+        const rlimit small{mostBytes, usualLimit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    PermissionsWhileWriting(const PermissionsWhileWriting&) = delete;
+    PermissionsWhileWriting& operator=(const PermissionsWhileWriting&) = delete;
+    ~PermissionsWhileWriting()
+    {
+        setrlimit(RLIMIT_FSIZE, &usualLimit_);
+        sigaction(SIGXFSZ, &usualHandler_, nullptr);
+    }
+
+    static const std::map<std::string, mode_t>& seen() { return seen_; }
+
+private:
+    static inline QByteArray folder_;
+    static inline std::map<std::string, mode_t> seen_;
+    rlimit usualLimit_{};
+    struct sigaction usualHandler_ {};
+};
+
+TEST(ReplaceFile, MakesEveryNewFileItsOwnersAloneUntilItHoldsAllOfItsContents)
+{
+    struct Case {
+        const char* name;
+        std::optional<mode_t> before;
+        FileAccess access;
+        /// Under the umask 027.
+        mode_t after;
+    } const cases[] = {
+        {"new", std::nullopt, FileAccess::Usual, 0640},
+        {"readable by all", 0644, FileAccess::Usual, 0644},
+        {"readable by others but not the group", 0604, FileAccess::Usual, 0604},
+        {"the owner's", 0600, FileAccess::Usual, 0600},
+        {"new and the owner's", std::nullopt, FileAccess::OwnerOnly, 0600},
+        {"readable by all and to be the owner's", 0644, FileAccess::OwnerOnly, 0600},
+    };
+    const mode_t usualMask = umask(027);
+    for (const Case& test : cases) {
+        const TemporaryHome home;
+        const QString file = home.path("file");
+        if (test.before) {
+            home.write("file", "old");
+            chmod(QFile::encodeName(file), *test.before);
+        }
+        const std::error_code error = [&] {
+            const PermissionsWhileWriting disk(home.path(), 4);
+            return ReplaceFile(file, "longer than four bytes", test.access);
+        }();
+        EXPECT_EQ(error, std::errc::file_too_large);
+        std::map<std::string, mode_t> beingWritten = PermissionsWhileWriting::seen();
+        if (test.before) {
+            EXPECT_EQ(beingWritten.extract("file").mapped(), *test.before) << test.name;
+        }
+        EXPECT_THAT(beingWritten, testing::ElementsAre(testing::Pair(testing::StartsWith("file."), 0600)))
+            << test.name;
+
+        EXPECT_FALSE(ReplaceFile(file, "new", test.access));
+        EXPECT_EQ(std::filesystem::status(file.toStdString()).permissions(),
+                  static_cast<std::filesystem::perms>(test.after))
+            << test.name;
+    }
+    umask(usualMask);
+}
+
+TEST(MakeFolders, MakesEachMissingFolderForTheUserAloneAndLeavesThoseThatAreThere)
+{
+    const TemporaryHome home;
+    ASSERT_EQ(mkdir(QFile::encodeName(home.path("open")), 0755), 0);
+    chmod(QFile::encodeName(home.path("open")), 0755);
+    ASSERT_TRUE(MakeFolders(home.path("open/made/below")));
+    ASSERT_FALSE(MakeFolder(home.path("open/one")));
+    qputenv("XDG_CONFIG_HOME", PathBytes(home.path("open/config/home")));
+    qputenv("XDG_DATA_HOME", PathBytes(home.path("open/data/home")));
+    ASSERT_TRUE(PreferencesFolder() && ApplicationSupportFolder());
+    const std::pair<const char*, mode_t> folders[] = {
+        {"open", 0755},      {"open/made", 0700},      {"open/made/below", 0700},
+        {"open/one", 0700},  {"open/config", 0700},    {"open/config/home", 0700},
+        {"open/data", 0700}, {"open/data/home", 0700},
+    };
+    for (const auto& [name, mode] : folders) {
+        EXPECT_EQ(std::filesystem::status(home.path(name).toStdString()).permissions(),
+                  static_cast<std::filesystem::perms>(mode))
+            << name;
+    }
 }
 
 TEST(MayFollowLink, OnlyTheUsersOrTheFolderOwnersLinkInAFolderThatEveryoneMayWriteAndOnlyOwnersClear)
