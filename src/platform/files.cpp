@@ -77,6 +77,18 @@ struct Descriptor {
     int descriptor;
 };
 
+FileStamp StampFrom(const struct stat& status)
+{
+    return {status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+}
+
+bool SameTime(const timespec& one, const timespec& two)
+{
+    return one.tv_sec == two.tv_sec && one.tv_nsec == two.tv_nsec;
+}
+
+std::function<void(const QString& path)> gOnFileReplaced;
+
 std::error_code LastError()
 {
     return {errno ? errno : EIO, std::generic_category()};
@@ -471,7 +483,8 @@ QStringList FolderEntries(const QString& folder)
     return entries;
 }
 
-std::optional<QByteArray> ReadFile(const QString& path, std::int64_t limitBytes, FileError* error)
+std::optional<QByteArray> ReadFile(const QString& path, std::int64_t limitBytes, FileError* error,
+                                   std::optional<FileStamp>* stamp)
 {
     const auto fail = [error](bool refused, const QString& reason) {
         if (error)
@@ -495,6 +508,8 @@ std::optional<QByteArray> ReadFile(const QString& path, std::int64_t limitBytes,
         return fail(true, "it is not a regular file");
     if (status.st_size > limitBytes)
         return tooLarge();
+    if (stamp)
+        *stamp = StampFrom(status);
 
     // The size is only a first guess: files such as those of /proc give none, and a file can grow.
     QByteArray contents(std::max<std::int64_t>(status.st_size, 1) + 1, Qt::Uninitialized);
@@ -536,6 +551,20 @@ QStringList FilesBelow(const QString& folder)
     return files;
 }
 
+bool FileStamp::operator==(const FileStamp& other) const
+{
+    return device == other.device && inode == other.inode && size == other.size &&
+           SameTime(modified, other.modified) && SameTime(changed, other.changed);
+}
+
+std::optional<FileStamp> StampOf(const QString& path)
+{
+    struct stat status {};
+    if (stat(PathBytes(path), &status) != 0)
+        return std::nullopt;
+    return StampFrom(status);
+}
+
 std::error_code make_error_code(WriteRefusal refusal)
 {
     static const RefusalCategory category;
@@ -558,7 +587,8 @@ std::error_code FileToReplace(const QString& path, QString& target, const LinkOw
     return {};
 }
 
-std::error_code ReplaceFile(const QString& path, const QByteArray& contents, FileAccess access)
+std::error_code ReplaceFile(const QString& path, const QByteArray& contents, FileAccess access,
+                            std::optional<FileStamp>* written)
 {
     const PathWalk walk(PathBytes(path));
     if (const std::error_code failure = walk.failure())
@@ -590,17 +620,37 @@ std::error_code ReplaceFile(const QString& path, const QByteArray& contents, Fil
     if (file.descriptor < 0)
         return LastError();
     errno = 0;
+    struct stat done {};
     if (!WriteWhole(file.descriptor, contents) || fchmod(file.descriptor, mode) != 0 ||
-        ::close(std::exchange(file.descriptor, -1)) != 0 || renameat(folder, temporary, folder, name) != 0) {
+        fstat(file.descriptor, &done) != 0 || renameat(folder, temporary, folder, name) != 0) {
         const std::error_code error = LastError();
         unlinkat(folder, temporary, 0);
         return error;
     }
+    if (const auto call = gOnFileReplaced)
+        call(path);
+    // The descriptor still holds the file that was written, whatever has taken its place since. The rename
+    // has changed its time of change, so that stamp is taken now, and the file is known by it only when it
+    // was not changed in the meantime. The descriptor is closed only now: fsync has already told whether the
+    // contents are on the disk.
+    struct stat placed {};
+    if (written) {
+        *written = fstat(file.descriptor, &placed) == 0 && placed.st_size == done.st_size &&
+                           SameTime(placed.st_mtim, done.st_mtim)
+                       ? std::optional(StampFrom(placed))
+                       : std::nullopt;
+    }
+    file.reset(-1);
     // The new name is on the disk too.
     if (const Descriptor folderToSync{openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
         folderToSync.descriptor >= 0)
         fsync(folderToSync.descriptor);
     return {};
+}
+
+void OnFileReplaced(std::function<void(const QString& path)> call)
+{
+    gOnFileReplaced = std::move(call);
 }
 
 std::optional<QString> PreferencesFolder()

@@ -8,6 +8,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <ctime>
 
 #include <functional>
 #include <optional>
@@ -74,6 +75,21 @@ constexpr std::int64_t kFont = 64 * kMebibyte;
 constexpr std::int64_t kResource = 16 * kMebibyte;
 } // namespace read_limits
 
+/// What tells one state of a file on disk from another: a file written anew gets another inode, and one
+/// changed in place another size or time.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const FileStamp& other) const;
+};
+
+/// The stamp of what is at the path after its links.
+std::optional<FileStamp> StampOf(const QString& path);
+
 /// Why a file was not read.
 struct FileError {
     /// The file is there, but it is no regular file or it is larger than the limit.
@@ -83,8 +99,10 @@ struct FileError {
 
 /// The whole file, when it is a regular file of at most `limitBytes`. It is opened without waiting, so a
 /// pipe or a device in the file's place is refused at once, and it is read no further than the limit, so
-/// a file that grows meanwhile is refused too.
-std::optional<QByteArray> ReadFile(const QString& path, std::int64_t limitBytes, FileError* error = nullptr);
+/// a file that grows meanwhile is refused too. `stamp` is that of the file that was read, as it was before it
+/// was read.
+std::optional<QByteArray> ReadFile(const QString& path, std::int64_t limitBytes, FileError* error = nullptr,
+                                   std::optional<FileStamp>* stamp = nullptr);
 
 enum class FileAccess { Usual, OwnerOnly };
 
@@ -122,9 +140,16 @@ std::error_code FileToReplace(const QString& path, QString& target, const LinkOw
 /// followed as FileToReplace says, part by part from one open folder to the next, and a link at its end
 /// replaces its target. A pipe or a device is never replaced. The new file is its owner's alone until its
 /// contents are on the disk; only then does it get the permissions of the old file, or those of a new one
-/// (0666 less the umask). With OwnerOnly it stays its owner's alone.
+/// (0666 less the umask). With OwnerOnly it stays its owner's alone. `written` is the stamp of the file that
+/// was written, as it is once in place, even when another has taken its place since; nothing when it was
+/// changed the moment it got there.
 std::error_code ReplaceFile(const QString& path, const QByteArray& contents,
-                            FileAccess access = FileAccess::Usual);
+                            FileAccess access = FileAccess::Usual,
+                            std::optional<FileStamp>* written = nullptr);
+
+/// Calls `call` with the path each time ReplaceFile has put its file in place, before it takes the stamp:
+/// there a test stands in for another writer that replaces the file in turn. Nothing is called by default.
+void OnFileReplaced(std::function<void(const QString& path)> call);
 
 /// `$XDG_CONFIG_HOME`; nothing when that folder neither exists nor can be made.
 std::optional<QString> PreferencesFolder();
