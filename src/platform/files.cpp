@@ -119,9 +119,10 @@ public:
 /// target of any link, is followed only as MayFollowLink allows for the folder that holds it.
 class PathWalk {
 public:
-    /// Walks to the folder of the last part. `makeFolders` makes each folder that is missing, the last
-    /// part's too, and goes into it. Only a link can stop the walk with an error; a part that cannot be
-    /// looked up stops it where it is, and failure() says why.
+    /// Walks to the folder of the last part. `makeFolders` makes each folder of the path that is missing,
+    /// the last part's too, and goes into it; as the system does, it makes none where a link leads nowhere.
+    /// Only a link can stop the walk with an error; a part that cannot be looked up stops it where it is, and
+    /// failure() says why.
     PathWalk(const QByteArray& path, const LinkOwners& owners = {}, bool makeFolders = false);
 
     const std::error_code& error() const { return error_; }
@@ -177,6 +178,8 @@ private:
     struct stat folderStatus_ {};
     bool absolute_;
     QByteArrayList parts_, ahead_;
+    /// How many of the parts ahead, at the start of the list, are of the path itself, not of a link's target.
+    qsizetype given_ = 0;
     QByteArray name_;
     int followed_ = 0;
     std::error_code error_, stuck_;
@@ -186,6 +189,7 @@ PathWalk::PathWalk(const QByteArray& path, const LinkOwners& owners, bool makeFo
     : absolute_(path.startsWith('/'))
 {
     pushParts(path);
+    given_ = ahead_.size();
     if (!enter(::open(absolute_ ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC)))
         error_ = stop(ahead_.isEmpty() ? QByteArray() : ahead_.takeLast());
     else
@@ -225,7 +229,8 @@ std::error_code PathWalk::walk(const LinkOwners& owners, bool makeFolders)
 {
     while (!ahead_.isEmpty()) {
         const QByteArray part = ahead_.takeLast();
-        const bool last = ahead_.isEmpty();
+        const bool last = ahead_.isEmpty(), given = ahead_.size() < given_;
+        given_ = std::min(given_, ahead_.size());
         if (part == "." || part == "..") {
             if (part == ".." && !enterPart(part))
                 return stop(part);
@@ -237,7 +242,7 @@ std::error_code PathWalk::walk(const LinkOwners& owners, bool makeFolders)
                 name_ = part;
                 return {};
             }
-            if (errno != ENOENT || !makeFolders)
+            if (errno != ENOENT || !makeFolders || !given)
                 return stop(part);
             if ((mkdirat(folder(), part, kNewFolderMode) != 0 && errno != EEXIST) ||
                 fstatat(folder(), part, &status, AT_SYMLINK_NOFOLLOW) != 0)

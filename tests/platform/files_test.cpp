@@ -371,6 +371,14 @@ TEST(MakeFolders, MakesEachMissingFolderForTheUserAloneAndLeavesThoseThatAreTher
                   static_cast<std::filesystem::perms>(mode))
             << name;
     }
+
+    // Through a link of the user's to a folder, but not where a link leads nowhere, as the system does.
+    ASSERT_EQ(symlink("open", QFile::encodeName(home.path("there"))), 0);
+    ASSERT_EQ(symlink("nowhere/deeper", QFile::encodeName(home.path("dangling"))), 0);
+    EXPECT_TRUE(MakeFolders(home.path("there/through")));
+    EXPECT_FALSE(MakeFolders(home.path("dangling/below")));
+    EXPECT_EQ(FolderEntries(home.path()), (QStringList{"dangling", "open", "there"}));
+    EXPECT_EQ(KindOfFile(home.path("open/through")), FileKind::Folder);
 }
 
 TEST(MayFollowLink, OnlyTheUsersOrTheFolderOwnersLinkInAFolderThatEveryoneMayWriteAndOnlyOwnersClear)
