@@ -11,12 +11,9 @@
 #include <QDir>
 #include <QHash>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 
 namespace corvane {
 
@@ -145,23 +142,11 @@ void RememberUnkept(StringKey kept, std::error_code error, std::int64_t limitByt
 std::error_code KeepDamaged(const QString& path)
 {
     constexpr int kMostCopies = 1000;
-    const QByteArray damaged = PathBytes(path);
-    for (int copy = 1; copy <= kMostCopies; ++copy) {
-        const QByteArray kept = damaged + ".damaged" + (copy == 1 ? "" : '-' + QByteArray::number(copy));
-        int renamed = renameat2(AT_FDCWD, damaged, AT_FDCWD, kept, RENAME_NOREPLACE);
-        // Where the folder's file system cannot rename without replacing, a second name is made, which never
-        // replaces either, and the first removed.
-        if (renamed != 0 && errno == EINVAL) {
-            renamed = link(damaged, kept);
-            if (renamed == 0)
-                unlink(damaged);
-        }
-        if (renamed == 0)
-            return {};
-        if (errno != EEXIST)
-            return {errno, std::generic_category()};
-    }
-    return std::make_error_code(std::errc::file_exists);
+    const QByteArray name = PathBytes(path.section('/', -1));
+    QByteArrayList names;
+    for (int copy = 1; copy <= kMostCopies; ++copy)
+        names.append(name + ".damaged" + (copy == 1 ? "" : '-' + QByteArray::number(copy)));
+    return RenameToFreeName(path, names);
 }
 
 /// Refuses contents that would be larger than the file may be read, since the next reading would then lose

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -462,7 +463,6 @@ bool MakeFolders(const QString& path)
 std::error_code MakeFolder(const QString& path)
 {
     const auto [folder, name] = FolderAndName(PathBytes(path));
-    // The walk goes into the folder that is to hold the new one.
     const PathWalk walk(folder + '/');
     if (const std::error_code failure = walk.failure())
         return failure;
@@ -471,6 +471,30 @@ std::error_code MakeFolder(const QString& path)
     if (mkdirat(walk.folder(), name, kNewFolderMode) != 0)
         return LastError();
     return {};
+}
+
+std::error_code RenameToFreeName(const QString& path, const QByteArrayList& names)
+{
+    const auto [folder, name] = FolderAndName(PathBytes(path));
+    const PathWalk walk(folder + '/');
+    if (const std::error_code failure = walk.failure())
+        return failure;
+    const int in = walk.folder();
+    for (const QByteArray& free : names) {
+        int renamed = renameat2(in, name, in, free, RENAME_NOREPLACE);
+        // Where the folder's file system cannot rename without replacing, a second name is made, which never
+        // replaces either, and the first removed.
+        if (renamed != 0 && errno == EINVAL) {
+            renamed = linkat(in, name, in, free, 0);
+            if (renamed == 0)
+                unlinkat(in, name, 0);
+        }
+        if (renamed == 0)
+            return {};
+        if (errno != EEXIST)
+            return LastError();
+    }
+    return std::make_error_code(std::errc::file_exists);
 }
 
 QStringList FolderEntries(const QString& folder)

@@ -147,6 +147,11 @@ std::error_code ReplaceFile(const QString& path, const QByteArray& contents,
                             FileAccess access = FileAccess::Usual,
                             std::optional<FileStamp>* written = nullptr);
 
+/// Renames what is at the path, a link itself rather than where it leads, to the first of the names that
+/// nothing in its folder has, and never replaces anything; the folder is reached as FileToReplace says.
+/// EEXIST when every name is taken.
+std::error_code RenameToFreeName(const QString& path, const QByteArrayList& names);
+
 /// Calls `call` with the path each time ReplaceFile has put its file in place, before it takes the stamp:
 /// there a test stands in for another writer that replaces the file in turn. Nothing is called by default.
 void OnFileReplaced(std::function<void(const QString& path)> call);

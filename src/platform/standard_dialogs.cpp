@@ -257,7 +257,10 @@ std::optional<QString> OwnSettingsFolder()
             ReplaceFile(folder + '/' + kToolkitSettingsFile, *earlier, FileAccess::OwnerOnly);
     }
     const QString file = folder + '/' + kToolkitSettingsFile;
-    if (!IsPrivateFolder(folder) || !IsHarmlessSettingsFile(file) || !IsHarmlessSettingsFile(file + ".lock"))
+    // The toolkit writes there by the path, which must lead through no link that another user has planted.
+    QString resolved;
+    if (!IsPrivateFolder(folder) || !IsHarmlessSettingsFile(file) ||
+        !IsHarmlessSettingsFile(file + ".lock") || FileToReplace(file, resolved))
         return std::nullopt;
     return folder;
 }

@@ -102,6 +102,12 @@ TEST(ToolkitSettings, GoToATemporaryFolderOfTheirOwnWhileTheirFolderIsNotTheUser
             makeOwn(home, 0700);
             EXPECT_EQ(chown(QFile::encodeName(own(home)), 65534, static_cast<gid_t>(-1)), 0);
         });
+        folders.emplace_back(
+            "reached through a link that another user has planted", [&](const TemporaryHome& home) {
+                makeOwn(home, 0700);
+                EXPECT_TRUE(PlantForeignLink(home.path("config"), home.path("shared/config")));
+                qputenv("XDG_CONFIG_HOME", PathBytes(home.path("shared/config")));
+            });
     }
     for (const auto& [what, setUp] : folders) {
         const TemporaryHome home;
