@@ -11,12 +11,9 @@
 #include <QDir>
 #include <QHash>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 
 namespace corvane {
 
@@ -46,33 +43,6 @@ std::optional<Dictionary> ReadDictionary(const QString& path, std::int64_t limit
     return known.contents.dictionary();
 }
 
-/// What tells one state of a file on disk from another: a file written anew gets another inode, and one
-/// changed in place another size or time.
-struct FileStamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-    timespec changed{};
-
-    bool operator==(const FileStamp& other) const
-    {
-        const auto same = [](const timespec& one, const timespec& two) {
-            return one.tv_sec == two.tv_sec && one.tv_nsec == two.tv_nsec;
-        };
-        return device == other.device && inode == other.inode && size == other.size &&
-               same(modified, other.modified) && same(changed, other.changed);
-    }
-};
-
-std::optional<FileStamp> StampOf(const QString& path)
-{
-    struct stat status {};
-    if (stat(PathBytes(path), &status) != 0)
-        return std::nullopt;
-    return FileStamp{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
-}
-
 /// A file's clock ticks coarsely, so a file changed in place within a second of being read may still have
 /// the stamp that was read; such a stamp is not trusted.
 bool IsSettled(const FileStamp& stamp)
@@ -97,16 +67,17 @@ QHash<QString, ParsedFile> gParsedFiles;
 /// `parseError` is set when the file is no property list.
 Value ReadSupportFile(const QString& path, QString* parseError = nullptr)
 {
-    const auto stamp = StampOf(path);
     if (const auto known = gParsedFiles.constFind(path); known != gParsedFiles.cend()) {
-        if (stamp && known->stamp == *stamp) {
+        if (known->stamp == StampOf(path)) {
             if (parseError)
                 *parseError = known->parseError;
             return known->contents;
         }
         gParsedFiles.erase(known);
     }
-    const auto xml = ReadFile(path, read_limits::kSupport);
+    // Known by the stamp of the file that is read, whatever has taken its path since it was looked at.
+    std::optional<FileStamp> stamp;
+    const auto xml = ReadFile(path, read_limits::kSupport, nullptr, &stamp);
     if (!xml)
         return {};
     QString error;
@@ -171,29 +142,18 @@ void RememberUnkept(StringKey kept, std::error_code error, std::int64_t limitByt
 std::error_code KeepDamaged(const QString& path)
 {
     constexpr int kMostCopies = 1000;
-    const QByteArray damaged = PathBytes(path);
-    for (int copy = 1; copy <= kMostCopies; ++copy) {
-        const QByteArray kept = damaged + ".damaged" + (copy == 1 ? "" : '-' + QByteArray::number(copy));
-        int renamed = renameat2(AT_FDCWD, damaged, AT_FDCWD, kept, RENAME_NOREPLACE);
-        // Where the folder's file system cannot rename without replacing, a second name is made, which never
-        // replaces either, and the first removed.
-        if (renamed != 0 && errno == EINVAL) {
-            renamed = link(damaged, kept);
-            if (renamed == 0)
-                unlink(damaged);
-        }
-        if (renamed == 0)
-            return {};
-        if (errno != EEXIST)
-            return {errno, std::generic_category()};
-    }
-    return std::make_error_code(std::errc::file_exists);
+    const QByteArray name = PathBytes(path.section('/', -1));
+    QByteArrayList names;
+    for (int copy = 1; copy <= kMostCopies; ++copy)
+        names.append(name + ".damaged" + (copy == 1 ? "" : '-' + QByteArray::number(copy)));
+    return RenameToFreeName(path, names);
 }
 
 /// Refuses contents that would be larger than the file may be read, since the next reading would then lose
 /// all of it; the old file stays as it is.
 std::error_code ReplacePropertyList(const QString& path, const QByteArray& xml, std::int64_t limitBytes,
-                                    bool damaged)
+                                    bool damaged, FileAccess access = FileAccess::Usual,
+                                    std::optional<FileStamp>* written = nullptr)
 {
     if (xml.size() > limitBytes)
         return kPastReadLimit;
@@ -202,7 +162,7 @@ std::error_code ReplacePropertyList(const QString& path, const QByteArray& xml, 
         if (const std::error_code error = KeepDamaged(path))
             return error;
     }
-    return ReplaceFile(path, xml);
+    return ReplaceFile(path, xml, access, written);
 }
 
 } // namespace
@@ -235,12 +195,16 @@ std::error_code WriteXMLData(const QString& fileName, const Dictionary& contents
     std::error_code error = std::make_error_code(std::errc::no_such_file_or_directory);
     if (path) {
         const bool damaged = KindOfFile(*path) == FileKind::Regular && !ReadSupportFile(*path).dictionary();
-        error = ReplacePropertyList(*path, xml, read_limits::kSupport, damaged);
-        // What was just written is known without reading it back. Our writers put a new file in place, which
-        // has another inode, so only a writer that changes the file in place within the same tick of its
-        // clock could go unseen.
-        if (const auto stamp = error ? std::nullopt : StampOf(*path))
-            gParsedFiles.insert(*path, {*stamp, contents});
+        std::optional<FileStamp> written;
+        error = ReplacePropertyList(*path, xml, read_limits::kSupport, damaged, FileAccess::Usual, &written);
+        // What was just written is known without reading it back, by the stamp of the file that was written:
+        // another dialog may have replaced it since. Our writers put a new file in place, which has another
+        // inode, so only a writer that changes the file in place within the same tick of its clock could go
+        // unseen.
+        if (written)
+            gParsedFiles.insert(*path, {*written, contents});
+        else if (!error)
+            gParsedFiles.remove(*path);
     }
     if (error)
         RememberUnkept(kept, error, read_limits::kSupport, path.value_or(fileName), xml);
@@ -263,7 +227,8 @@ std::optional<Dictionary> CopyUserOrShippedPreferences(const QString& fileName)
     return preferences ? preferences : CopyXMLData(kShippedDefaultsFile);
 }
 
-bool WriteUserPreferences(const QString& fileName, const Dictionary& preferences, StringKey kept)
+bool WriteUserPreferences(const QString& fileName, const Dictionary& preferences, StringKey kept,
+                          FileAccess access)
 {
     const auto path = UserPreferencesPath(fileName);
     KnownFile written{PropertyListXML(preferences), preferences};
@@ -274,7 +239,8 @@ bool WriteUserPreferences(const QString& fileName, const Dictionary& preferences
     }
     const bool damaged =
         KindOfFile(*path) == FileKind::Regular && !ReadDictionary(*path, read_limits::kSettings);
-    const std::error_code error = ReplacePropertyList(*path, written.xml, read_limits::kSettings, damaged);
+    const std::error_code error =
+        ReplacePropertyList(*path, written.xml, read_limits::kSettings, damaged, access);
     if (error) {
         Log(Format("WriteUserPreferences() failed (%d)\n", error.value()));
         RememberUnkept(kept, error, read_limits::kSettings, *path, written.xml);
@@ -285,13 +251,14 @@ bool WriteUserPreferences(const QString& fileName, const Dictionary& preferences
     return !error;
 }
 
-bool WriteUserPreference(const QString& fileName, const QString& key, const Value& value, StringKey kept)
+bool WriteUserPreference(const QString& fileName, const QString& key, const Value& value, StringKey kept,
+                         FileAccess access)
 {
     // Without a Preferences folder there is nothing to change, and the write of the key alone fails as a
     // whole file would.
     auto preferences = CopyUserPreferences(fileName).value_or(Dictionary());
     preferences.set(key, value);
-    return WriteUserPreferences(fileName, preferences, kept);
+    return WriteUserPreferences(fileName, preferences, kept, access);
 }
 
 QList<UnkeptWrite> TakeUnkeptWrites(StringKey kept)

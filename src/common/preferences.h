@@ -2,6 +2,7 @@
 // another process has written is seen at once.
 #pragma once
 
+#include "platform/files.h"
 #include "platform/string_key.h"
 #include "platform/value.h"
 
@@ -33,11 +34,14 @@ std::optional<Dictionary> CopyUserOrShippedPreferences(const QString& fileName);
 /// Replaces the file in one step. An old file that cannot be parsed is first kept beside it as NAME.damaged,
 /// or NAME.damaged-2 and so on when an earlier copy has that name. Contents that would be larger than the
 /// file may be read are refused, and the old file stays. `kept` names to the user what a failed write has
-/// not kept, such as "the named papers".
-bool WriteUserPreferences(const QString& fileName, const Dictionary& preferences, StringKey kept);
+/// not kept, such as "the named papers". A file of what the user has typed, or of their own preferences, is
+/// written with OwnerOnly, so that nobody else reads it.
+bool WriteUserPreferences(const QString& fileName, const Dictionary& preferences, StringKey kept,
+                          FileAccess access = FileAccess::Usual);
 
 /// Rewrites the file with one key changed.
-bool WriteUserPreference(const QString& fileName, const QString& key, const Value& value, StringKey kept);
+bool WriteUserPreference(const QString& fileName, const QString& key, const Value& value, StringKey kept,
+                         FileAccess access = FileAccess::Usual);
 
 /// What a write that failed would have kept, and why it failed, in the user's words.
 struct UnkeptWrite {

@@ -71,7 +71,9 @@ void KComboBox::saveHistory() const
     history.prepend(text);
     if (options_.historySize > 0)
         history = history.mid(0, options_.historySize);
-    WriteUserPreference(kInputHistoryFile, options_.historyKey, ArrayOf(history), "Kept Typed Input"_key);
+    // The names of jobs, senders and recipients are the user's business alone.
+    WriteUserPreference(kInputHistoryFile, options_.historyKey, ArrayOf(history), "Kept Typed Input"_key,
+                        FileAccess::OwnerOnly);
 }
 
 EventHandlers KComboBox::validateOnFocusLoss() const

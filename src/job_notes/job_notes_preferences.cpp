@@ -34,7 +34,9 @@ bool StoreJobNotesPreferences(const JobNotesPreferencesOptions& preferences)
     Dictionary stored;
     for (const auto& option : kSwitches)
         stored.set(option.key, preferences.*option.field ? 1 : 0);
-    return WriteUserPreferences(kPreferencesFile, stored, "Kept Job Notes Preferences"_key);
+    // The user's alone, as the names that the panel keeps for them are.
+    return WriteUserPreferences(kPreferencesFile, stored, "Kept Job Notes Preferences"_key,
+                                FileAccess::OwnerOnly);
 }
 
 DialogResult RunModalJobNotesPreferencesDialog(const Bundle& bundle, JobNotesPreferencesOptions& preferences)

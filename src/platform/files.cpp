@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -21,6 +22,9 @@ namespace corvane {
 namespace {
 
 constexpr char16_t kFirstEscape = 0xDC80, kLastEscape = 0xDCFF;
+
+/// Every folder that is made here is the user's alone; one that is there is left as it is.
+constexpr mode_t kNewFolderMode = S_IRWXU;
 
 /// The length of the UTF-8 sequence at the start of `bytes`, or 0 where it is none: a sequence that is cut
 /// short, too long for its character, a surrogate or beyond U+10FFFF is none.
@@ -62,14 +66,29 @@ struct Descriptor {
     explicit Descriptor(int opened) : descriptor(opened) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor()
+    ~Descriptor() { reset(-1); }
+
+    void reset(int opened)
     {
         if (descriptor >= 0)
             ::close(descriptor);
+        descriptor = opened;
     }
 
     int descriptor;
 };
+
+FileStamp StampFrom(const struct stat& status)
+{
+    return {status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+}
+
+bool SameTime(const timespec& one, const timespec& two)
+{
+    return one.tv_sec == two.tv_sec && one.tv_nsec == two.tv_nsec;
+}
+
+std::function<void(const QString& path)> gOnFileReplaced;
 
 std::error_code LastError()
 {
@@ -96,31 +115,185 @@ public:
     }
 };
 
-std::error_code ResolveFinalLinks(QByteArray& path)
-{
-    // As many as the system follows.
-    constexpr int kMostLinks = 40;
-    for (int followed = 0;; ++followed) {
-        struct stat link {};
-        if (lstat(path, &link) != 0 || !S_ISLNK(link.st_mode))
-            return {};
-        if (followed == kMostLinks)
-            return std::make_error_code(std::errc::too_many_symbolic_link_levels);
-        const QByteArray folder = FolderAndName(path).first;
-        struct stat place {};
-        if (stat(folder, &place) != 0)
-            return LastError();
-        if (!MayFollowLink({link.st_uid, place.st_uid, place.st_mode}, geteuid()))
-            return WriteRefusal::ForeignLink;
-        QByteArray target(PATH_MAX, Qt::Uninitialized);
-        const ssize_t length = readlink(path, target.data(), target.size());
-        if (length < 0)
-            return LastError();
-        if (length == target.size())
-            return std::make_error_code(std::errc::filename_too_long);
-        target.truncate(length);
-        path = target.startsWith('/') ? target : folder + '/' + target;
+/// A path followed part by part as the system does, from one open folder to the next, so that no folder
+/// can be swapped for a link between its check and its use. Each link on the way, in any part and in the
+/// target of any link, is followed only as MayFollowLink allows for the folder that holds it.
+class PathWalk {
+public:
+    /// Walks to the folder of the last part. `makeFolders` makes each folder of the path that is missing,
+    /// the last part's too, and goes into it; as the system does, it makes none where a link leads nowhere.
+    /// Only a link can stop the walk with an error; a part that cannot be looked up stops it where it is, and
+    /// failure() says why.
+    PathWalk(const QByteArray& path, const LinkOwners& owners = {}, bool makeFolders = false);
+
+    const std::error_code& error() const { return error_; }
+    /// Why the walk has stopped short, or error().
+    std::error_code failure() const { return error_ ? error_ : stuck_; }
+    /// The folder that the walk has come to, open for the calls that take a folder.
+    int folder() const { return folder_.descriptor; }
+    /// The last part; empty where the path ends in a folder, by `/`, `.` or `..`. Where the walk is stuck,
+    /// the part that it could not look up and those after it.
+    const QByteArray& name() const { return name_; }
+    /// The path that the walk has come to, each link on it replaced by where it leads.
+    QByteArray path() const
+    {
+        const QByteArray folder = (absolute_ ? "/" : "") + parts_.join('/');
+        return folder.isEmpty() || folder.endsWith('/') ? folder + name_ : folder + '/' + name_;
     }
+
+private:
+    // As many as the system follows.
+    static constexpr int kMostLinks = 40;
+
+    std::error_code walk(const LinkOwners& owners, bool makeFolders);
+    /// Follows the link `part` of the folder, whose status is `status`.
+    std::error_code follow(const QByteArray& part, struct stat& status, const LinkOwners& owners);
+
+    /// Goes into the folder that the descriptor holds; false when there is none.
+    bool enter(int opened)
+    {
+        folder_.reset(opened);
+        return opened >= 0 && fstat(opened, &folderStatus_) == 0;
+    }
+    bool enterPart(const QByteArray& part);
+    bool enterRoot()
+    {
+        absolute_ = true;
+        parts_.clear();
+        return enter(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    }
+    /// The walk ends where it is: the part and those still ahead are left.
+    std::error_code stop(const QByteArray& part)
+    {
+        stuck_ = LastError();
+        name_ = part;
+        while (!ahead_.isEmpty())
+            name_ += '/' + ahead_.takeLast();
+        return {};
+    }
+    /// Puts the parts of a path in the order that they are taken from the end; a path that ends in `/` ends
+    /// in a folder, as one that ends in `.` does.
+    void pushParts(const QByteArray& path);
+
+    Descriptor folder_{-1};
+    struct stat folderStatus_ {};
+    bool absolute_;
+    QByteArrayList parts_, ahead_;
+    /// How many of the parts ahead, at the start of the list, are of the path itself, not of a link's target.
+    qsizetype given_ = 0;
+    QByteArray name_;
+    int followed_ = 0;
+    std::error_code error_, stuck_;
+};
+
+PathWalk::PathWalk(const QByteArray& path, const LinkOwners& owners, bool makeFolders)
+    : absolute_(path.startsWith('/'))
+{
+    pushParts(path);
+    given_ = ahead_.size();
+    if (!enter(::open(absolute_ ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC)))
+        error_ = stop(ahead_.isEmpty() ? QByteArray() : ahead_.takeLast());
+    else
+        error_ = walk(owners, makeFolders);
+}
+
+void PathWalk::pushParts(const QByteArray& path)
+{
+    if (path.endsWith('/'))
+        ahead_.append(".");
+    const QByteArrayList parts = path.split('/');
+    for (qsizetype part = parts.size() - 1; part >= 0; --part) {
+        if (!parts[part].isEmpty())
+            ahead_.append(parts[part]);
+    }
+}
+
+bool PathWalk::enterPart(const QByteArray& part)
+{
+    if (part != "..") {
+        if (!enter(openat(folder(), part, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)))
+            return false;
+        parts_.append(part);
+        return true;
+    }
+    if (!enter(openat(folder(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC)))
+        return false;
+    // No part of the path so far is a link, so `..` undoes the last one, as it does for the system.
+    if (!parts_.isEmpty() && parts_.last() != "..")
+        parts_.removeLast();
+    else if (!absolute_)
+        parts_.append(part);
+    return true;
+}
+
+std::error_code PathWalk::walk(const LinkOwners& owners, bool makeFolders)
+{
+    while (!ahead_.isEmpty()) {
+        const QByteArray part = ahead_.takeLast();
+        const bool last = ahead_.isEmpty(), given = ahead_.size() < given_;
+        given_ = std::min(given_, ahead_.size());
+        if (part == "." || part == "..") {
+            if (part == ".." && !enterPart(part))
+                return stop(part);
+            continue;
+        }
+        struct stat status {};
+        if (fstatat(folder(), part, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT && last && !makeFolders) {
+                name_ = part;
+                return {};
+            }
+            if (errno != ENOENT || !makeFolders || !given)
+                return stop(part);
+            if ((mkdirat(folder(), part, kNewFolderMode) != 0 && errno != EEXIST) ||
+                fstatat(folder(), part, &status, AT_SYMLINK_NOFOLLOW) != 0)
+                return stop(part);
+        }
+        if (S_ISLNK(status.st_mode)) {
+            if (const std::error_code error = follow(part, status, owners))
+                return error;
+            continue;
+        }
+        if (last && !(makeFolders && S_ISDIR(status.st_mode))) {
+            name_ = part;
+            return {};
+        }
+        errno = ENOTDIR;
+        if (!S_ISDIR(status.st_mode) || !enterPart(part))
+            return stop(part);
+    }
+    return {};
+}
+
+std::error_code PathWalk::follow(const QByteArray& part, struct stat& status, const LinkOwners& owners)
+{
+    // The link itself is judged and read, so that no other can be swapped in between.
+    const Descriptor link{openat(folder(), part, O_PATH | O_NOFOLLOW | O_CLOEXEC)};
+    if (link.descriptor < 0 || fstat(link.descriptor, &status) != 0)
+        return LastError();
+    if (followed_++ == kMostLinks)
+        return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    // What has taken the link's place is looked at anew.
+    if (!S_ISLNK(status.st_mode)) {
+        ahead_.append(part);
+        return {};
+    }
+    const uid_t owner = owners ? owners(PathFromBytes(path() + part), status.st_uid) : status.st_uid;
+    if (!MayFollowLink({owner, folderStatus_.st_uid, folderStatus_.st_mode}, geteuid()))
+        return WriteRefusal::ForeignLink;
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    const ssize_t length = readlinkat(link.descriptor, "", target.data(), target.size());
+    if (length < 0)
+        return LastError();
+    if (length == target.size())
+        return std::make_error_code(std::errc::filename_too_long);
+    if (length == 0)
+        return std::make_error_code(std::errc::no_such_file_or_directory);
+    target.truncate(length);
+    if (target.startsWith('/') && !enterRoot())
+        return LastError();
+    pushParts(target);
+    return {};
 }
 
 /// Writes all of the contents, and makes sure that they are on the disk.
@@ -137,23 +310,43 @@ bool WriteWhole(int descriptor, const QByteArray& contents)
     return fsync(descriptor) == 0;
 }
 
-/// A new file of a name that nobody has, beside `path`; its name is in `created`.
-int CreateBeside(const QByteArray& path, mode_t mode, QByteArray& created)
+/// A new file of a name that nobody has in the folder, beside `name`; its name is in `created`.
+int CreateBeside(int folder, const QByteArray& name, mode_t mode, QByteArray& created)
 {
     constexpr int kTries = 100, kLettersOfName = 6;
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     // The name of the file and the letters, where they fit in a name.
-    const auto [folder, name] = FolderAndName(path);
-    const QByteArray start = name.size() + 1 + kLettersOfName <= NAME_MAX ? path : folder + "/.replacing";
+    const QByteArray start = name.size() + 1 + kLettersOfName <= NAME_MAX ? name : ".replacing";
     for (int tried = 0; tried < kTries; ++tried) {
         created = start + '.';
         for (int letter = 0; letter < kLettersOfName; ++letter)
             created += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
-        const int descriptor = ::open(created, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        const int descriptor =
+            openat(folder, created, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
         if (descriptor >= 0 || errno != EEXIST)
             return descriptor;
     }
     return -1;
+}
+
+/// The mask that the system applies to the permissions of a new file. It is read where the system tells it,
+/// since setting it to learn it would change it for a moment for every thread.
+mode_t FileCreationMask()
+{
+    // The file holds little more than 1 KiB.
+    constexpr std::int64_t kStatusBytes = 64 * 1024;
+    constexpr QByteArrayView kMaskField = "Umask:";
+    for (const QByteArray& line :
+         ReadFile("/proc/self/status", kStatusBytes).value_or(QByteArray()).split('\n')) {
+        bool read = false;
+        const uint mask =
+            line.startsWith(kMaskField) ? line.mid(kMaskField.size()).trimmed().toUInt(&read, 8) : 0;
+        if (read)
+            return mask & 0777;
+    }
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mask;
 }
 
 std::optional<QString> StandardFolder(const char* variable, const char* belowHome)
@@ -263,10 +456,45 @@ bool MakeFolders(const QString& path)
     const QByteArray bytes = PathBytes(path);
     if (bytes.isEmpty())
         return false;
-    for (qsizetype slash = bytes.indexOf('/', 1); slash >= 0; slash = bytes.indexOf('/', slash + 1))
-        mkdir(bytes.left(slash), 0777);
-    mkdir(bytes, 0777);
+    const PathWalk made(bytes, {}, true);
     return KindOfFile(path) == FileKind::Folder;
+}
+
+std::error_code MakeFolder(const QString& path)
+{
+    const auto [folder, name] = FolderAndName(PathBytes(path));
+    const PathWalk walk(folder + '/');
+    if (const std::error_code failure = walk.failure())
+        return failure;
+    if (name.isEmpty() || name == "." || name == "..")
+        return std::make_error_code(std::errc::file_exists);
+    if (mkdirat(walk.folder(), name, kNewFolderMode) != 0)
+        return LastError();
+    return {};
+}
+
+std::error_code RenameToFreeName(const QString& path, const QByteArrayList& names)
+{
+    const auto [folder, name] = FolderAndName(PathBytes(path));
+    const PathWalk walk(folder + '/');
+    if (const std::error_code failure = walk.failure())
+        return failure;
+    const int in = walk.folder();
+    for (const QByteArray& free : names) {
+        int renamed = renameat2(in, name, in, free, RENAME_NOREPLACE);
+        // Where the folder's file system cannot rename without replacing, a second name is made, which never
+        // replaces either, and the first removed.
+        if (renamed != 0 && errno == EINVAL) {
+            renamed = linkat(in, name, in, free, 0);
+            if (renamed == 0)
+                unlinkat(in, name, 0);
+        }
+        if (renamed == 0)
+            return {};
+        if (errno != EEXIST)
+            return LastError();
+    }
+    return std::make_error_code(std::errc::file_exists);
 }
 
 QStringList FolderEntries(const QString& folder)
@@ -284,7 +512,8 @@ QStringList FolderEntries(const QString& folder)
     return entries;
 }
 
-std::optional<QByteArray> ReadFile(const QString& path, std::int64_t limitBytes, FileError* error)
+std::optional<QByteArray> ReadFile(const QString& path, std::int64_t limitBytes, FileError* error,
+                                   std::optional<FileStamp>* stamp)
 {
     const auto fail = [error](bool refused, const QString& reason) {
         if (error)
@@ -308,6 +537,8 @@ std::optional<QByteArray> ReadFile(const QString& path, std::int64_t limitBytes,
         return fail(true, "it is not a regular file");
     if (status.st_size > limitBytes)
         return tooLarge();
+    if (stamp)
+        *stamp = StampFrom(status);
 
     // The size is only a first guess: files such as those of /proc give none, and a file can grow.
     QByteArray contents(std::max<std::int64_t>(status.st_size, 1) + 1, Qt::Uninitialized);
@@ -349,6 +580,20 @@ QStringList FilesBelow(const QString& folder)
     return files;
 }
 
+bool FileStamp::operator==(const FileStamp& other) const
+{
+    return device == other.device && inode == other.inode && size == other.size &&
+           SameTime(modified, other.modified) && SameTime(changed, other.changed);
+}
+
+std::optional<FileStamp> StampOf(const QString& path)
+{
+    struct stat status {};
+    if (stat(PathBytes(path), &status) != 0)
+        return std::nullopt;
+    return StampFrom(status);
+}
+
 std::error_code make_error_code(WriteRefusal refusal)
 {
     static const RefusalCategory category;
@@ -362,54 +607,79 @@ bool MayFollowLink(const LinkPlace& place, uid_t user)
            place.linkOwner == place.folderOwner;
 }
 
-std::error_code FileToReplace(const QString& path, QString& target)
+std::error_code FileToReplace(const QString& path, QString& target, const LinkOwners& owners)
 {
-    QByteArray bytes = PathBytes(path);
-    if (const std::error_code error = ResolveFinalLinks(bytes))
-        return error;
-    target = PathFromBytes(bytes);
+    const PathWalk walk(PathBytes(path), owners);
+    if (walk.error())
+        return walk.error();
+    target = PathFromBytes(walk.path());
     return {};
 }
 
-std::error_code ReplaceFile(const QString& path, const QByteArray& contents, FileAccess access)
+std::error_code ReplaceFile(const QString& path, const QByteArray& contents, FileAccess access,
+                            std::optional<FileStamp>* written)
 {
-    QByteArray target = PathBytes(path);
-    if (const std::error_code error = ResolveFinalLinks(target))
-        return error;
-    if (FolderAndName(target).second.isEmpty())
+    const PathWalk walk(PathBytes(path));
+    if (const std::error_code failure = walk.failure())
+        return failure;
+    const QByteArray& name = walk.name();
+    if (name.isEmpty())
         return std::make_error_code(std::errc::is_a_directory);
+    const int folder = walk.folder();
     struct stat old {};
-    const bool replacing = lstat(target, &old) == 0;
+    const bool replacing = fstatat(folder, name, &old, AT_SYMLINK_NOFOLLOW) == 0;
     if (replacing && S_ISDIR(old.st_mode))
         return std::make_error_code(std::errc::is_a_directory);
     // The new file would take the place of a pipe, or of a device such as /dev/null.
     if (replacing && !S_ISREG(old.st_mode))
         return std::make_error_code(std::errc::not_supported);
-    if (replacing && ::access(target, W_OK) != 0)
+    if (replacing && faccessat(folder, name, W_OK, 0) != 0)
         return LastError();
 
     constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
     constexpr mode_t kAnyone = kOwnerOnly | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+    // Nobody else can open the new file before it holds all of the contents, and so keep reading what
+    // follows. Only then does it get the permissions that it is to have: those of the file that it
+    // replaces, or those of a new file, which the umask cuts.
+    const mode_t mode = access == FileAccess::OwnerOnly ? kOwnerOnly
+                        : replacing                     ? old.st_mode & 0777
+                                                        : kAnyone & ~FileCreationMask();
     QByteArray temporary;
-    Descriptor file{CreateBeside(target, access == FileAccess::OwnerOnly ? kOwnerOnly : kAnyone, temporary)};
+    Descriptor file{CreateBeside(folder, name, kOwnerOnly, temporary)};
     if (file.descriptor < 0)
         return LastError();
     errno = 0;
-    // The mode of creation is cut by the umask, and a file that is replaced keeps its permissions.
-    const bool permitted = access == FileAccess::OwnerOnly ? fchmod(file.descriptor, kOwnerOnly) == 0
-                           : replacing                     ? fchmod(file.descriptor, old.st_mode & 0777) == 0
-                                                           : true;
-    if (!permitted || !WriteWhole(file.descriptor, contents) ||
-        ::close(std::exchange(file.descriptor, -1)) != 0 || ::rename(temporary, target) != 0) {
+    struct stat done {};
+    if (!WriteWhole(file.descriptor, contents) || fchmod(file.descriptor, mode) != 0 ||
+        fstat(file.descriptor, &done) != 0 || renameat(folder, temporary, folder, name) != 0) {
         const std::error_code error = LastError();
-        unlink(temporary);
+        unlinkat(folder, temporary, 0);
         return error;
     }
+    if (const auto call = gOnFileReplaced)
+        call(path);
+    // The descriptor still holds the file that was written, whatever has taken its place since. The rename
+    // has changed its time of change, so that stamp is taken now, and the file is known by it only when it
+    // was not changed in the meantime. The descriptor is closed only now: fsync has already told whether the
+    // contents are on the disk.
+    struct stat placed {};
+    if (written) {
+        *written = fstat(file.descriptor, &placed) == 0 && placed.st_size == done.st_size &&
+                           SameTime(placed.st_mtim, done.st_mtim)
+                       ? std::optional(StampFrom(placed))
+                       : std::nullopt;
+    }
+    file.reset(-1);
     // The new name is on the disk too.
-    if (const Descriptor folder{::open(FolderAndName(target).first, O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-        folder.descriptor >= 0)
-        fsync(folder.descriptor);
+    if (const Descriptor folderToSync{openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+        folderToSync.descriptor >= 0)
+        fsync(folderToSync.descriptor);
     return {};
+}
+
+void OnFileReplaced(std::function<void(const QString& path)> call)
+{
+    gOnFileReplaced = std::move(call);
 }
 
 std::optional<QString> PreferencesFolder()

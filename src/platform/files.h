@@ -8,7 +8,9 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <ctime>
 
+#include <functional>
 #include <optional>
 #include <system_error>
 
@@ -38,8 +40,13 @@ enum class FileKind { Missing, Regular, Folder, Other };
 /// What is at the path after its links; Missing also when it cannot be looked at.
 FileKind KindOfFile(const QString& path);
 
-/// Makes the folder and those above it where they are missing; true when the folder is there.
+/// Makes the folder and those above it where they are missing, each for the user alone, and through no link
+/// that MayFollowLink refuses; true when the folder is there.
 bool MakeFolders(const QString& path);
+
+/// Makes the one folder for the user alone, where the path leads as FileToReplace says; EEXIST when something
+/// is there.
+std::error_code MakeFolder(const QString& path);
 
 /// The names in the folder, but for `.` and `..`, in the order of their bytes.
 QStringList FolderEntries(const QString& folder);
@@ -68,6 +75,21 @@ constexpr std::int64_t kFont = 64 * kMebibyte;
 constexpr std::int64_t kResource = 16 * kMebibyte;
 } // namespace read_limits
 
+/// What tells one state of a file on disk from another: a file written anew gets another inode, and one
+/// changed in place another size or time.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const FileStamp& other) const;
+};
+
+/// The stamp of what is at the path after its links.
+std::optional<FileStamp> StampOf(const QString& path);
+
 /// Why a file was not read.
 struct FileError {
     /// The file is there, but it is no regular file or it is larger than the limit.
@@ -77,15 +99,17 @@ struct FileError {
 
 /// The whole file, when it is a regular file of at most `limitBytes`. It is opened without waiting, so a
 /// pipe or a device in the file's place is refused at once, and it is read no further than the limit, so
-/// a file that grows meanwhile is refused too.
-std::optional<QByteArray> ReadFile(const QString& path, std::int64_t limitBytes, FileError* error = nullptr);
+/// a file that grows meanwhile is refused too. `stamp` is that of the file that was read, as it was before it
+/// was read.
+std::optional<QByteArray> ReadFile(const QString& path, std::int64_t limitBytes, FileError* error = nullptr,
+                                   std::optional<FileStamp>* stamp = nullptr);
 
 enum class FileAccess { Usual, OwnerOnly };
 
 /// Why ReplaceFile refuses, beside the system's own errors.
 enum class WriteRefusal {
-    /// The path ends in a link that someone else has put in a folder that everyone may write to and only
-    /// owners may clear, such as /tmp.
+    /// The path leads through a link that someone else has put in a folder that everyone may write to and
+    /// only owners may clear, such as /tmp.
     ForeignLink = 1,
 };
 std::error_code make_error_code(WriteRefusal refusal);
@@ -102,16 +126,35 @@ struct LinkPlace {
 /// follows only a link of the user or of the folder's owner, and so do we, whatever that setting is.
 bool MayFollowLink(const LinkPlace& place, uid_t user);
 
-/// The file that ReplaceFile(path) would replace: the path, or where its final links lead. Each link on
-/// the way is followed only as MayFollowLink allows.
-std::error_code FileToReplace(const QString& path, QString& target);
+/// Who owns a link that the walk of a path meets, from its path (as far as the walk has resolved it) and
+/// its owner on the disk. Only the superuser can give a link to another user, so a test says so here.
+using LinkOwners = std::function<uid_t(const QString& link, uid_t owner)>;
+
+/// The file that ReplaceFile(path) would replace: the path with each link on it, in any of its parts and in
+/// the targets of links, replaced by where it leads. Each link is followed only as MayFollowLink allows for
+/// the folder that holds it, and no more than 40 of them, as the system does.
+std::error_code FileToReplace(const QString& path, QString& target, const LinkOwners& owners = {});
 
 /// Replaces the file in one step: the new contents go into a new file beside it, which takes its place once
-/// they are on the disk, so after a failure or a crash the old contents are still whole. A link is followed
-/// as FileToReplace says, and replaces its target. A pipe or a device is never replaced. The new file has
-/// the permissions of the old, or of a new file; only its owner's with OwnerOnly.
+/// they are on the disk, so after a failure or a crash the old contents are still whole. The path is
+/// followed as FileToReplace says, part by part from one open folder to the next, and a link at its end
+/// replaces its target. A pipe or a device is never replaced. The new file is its owner's alone until its
+/// contents are on the disk; only then does it get the permissions of the old file, or those of a new one
+/// (0666 less the umask). With OwnerOnly it stays its owner's alone. `written` is the stamp of the file that
+/// was written, as it is once in place, even when another has taken its place since; nothing when it was
+/// changed the moment it got there.
 std::error_code ReplaceFile(const QString& path, const QByteArray& contents,
-                            FileAccess access = FileAccess::Usual);
+                            FileAccess access = FileAccess::Usual,
+                            std::optional<FileStamp>* written = nullptr);
+
+/// Renames what is at the path, a link itself rather than where it leads, to the first of the names that
+/// nothing in its folder has, and never replaces anything; the folder is reached as FileToReplace says.
+/// EEXIST when every name is taken.
+std::error_code RenameToFreeName(const QString& path, const QByteArrayList& names);
+
+/// Calls `call` with the path each time ReplaceFile has put its file in place, before it takes the stamp:
+/// there a test stands in for another writer that replaces the file in turn. Nothing is called by default.
+void OnFileReplaced(std::function<void(const QString& path)> call);
 
 /// `$XDG_CONFIG_HOME`; nothing when that folder neither exists nor can be made.
 std::optional<QString> PreferencesFolder();

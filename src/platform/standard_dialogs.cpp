@@ -252,12 +252,15 @@ std::optional<QString> OwnSettingsFolder()
     // the path is no UTF-8.
     if (!IsUTF8Path(folder))
         return std::nullopt;
-    if (::mkdir(PathBytes(folder), S_IRWXU) == 0) {
+    if (!MakeFolder(folder)) {
         if (const auto earlier = ReadFile(*preferences + '/' + kToolkitSettingsFile, read_limits::kSettings))
             ReplaceFile(folder + '/' + kToolkitSettingsFile, *earlier, FileAccess::OwnerOnly);
     }
     const QString file = folder + '/' + kToolkitSettingsFile;
-    if (!IsPrivateFolder(folder) || !IsHarmlessSettingsFile(file) || !IsHarmlessSettingsFile(file + ".lock"))
+    // The toolkit writes there by the path, which must lead through no link that another user has planted.
+    QString resolved;
+    if (!IsPrivateFolder(folder) || !IsHarmlessSettingsFile(file) ||
+        !IsHarmlessSettingsFile(file + ".lock") || FileToReplace(file, resolved))
         return std::nullopt;
     return folder;
 }

@@ -160,6 +160,28 @@ TEST(Preferences, ADamagedFileReadsAsEmptyAndIsKeptBesideTheNewOne)
     }
 }
 
+TEST(Preferences, NothingIsMovedOrWrittenThroughAFolderLinkThatAnotherUserHasPlanted)
+{
+    const TemporaryHome home;
+    const QByteArray damaged = "<plist><dict><key>cut o";
+    for (const char* folder : {"config", "data"}) {
+        if (!PlantForeignLink(home.path(QString("victim/") + folder), home.path(QString("shared/") + folder)))
+            GTEST_SKIP() << "only root can give a link to another user";
+    }
+    qputenv("XDG_CONFIG_HOME", PathBytes(home.path("shared/config")));
+    qputenv("XDG_DATA_HOME", PathBytes(home.path("shared/data")));
+    for (const Folder& folder : kFolders) {
+        const QString path = home.write("victim/" + QString(folder.path) + kFile, damaged);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(folder.write({{"write", 1}})) << folder.path;
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(ReadFile(path, read_limits::kSettings), damaged) << folder.path;
+        EXPECT_EQ(FolderEntries(QFileInfo(path).path()), QStringList{kFile}) << folder.path;
+        EXPECT_EQ(TakeUnkeptWrites(),
+                  (QList<UnkeptWrite>{{kKept, "It is a link that another user has put in a shared folder"}}));
+    }
+}
+
 TEST(Preferences, ADamagedFileIsReportedAtEachReadingThoughItIsParsedOnce)
 {
     const Folder& folder = kFolders[1];

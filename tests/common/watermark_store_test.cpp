@@ -4,6 +4,7 @@
 #include "common/sample_window.h"
 #include "common/user_input.h"
 #include "drive/screen.h"
+#include "platform/files.h"
 #include "platform/property_list.h"
 
 #include <sys/inotify.h>
@@ -182,6 +183,26 @@ TEST_F(WatermarkStoreTest, TheFileIsReadAgainOnlyWhenItHasChanged)
     EXPECT_EQ(loadWatermarkList(kWatermarkFile), QStringList{"Final"});
     EXPECT_EQ(reads.take(), 0);
     EXPECT_EQ(ReadFile(path, read_limits::kSupport), PropertyListXML(*CopyXMLData(kWatermarkFile)));
+}
+
+TEST_F(WatermarkStoreTest, AWatermarkThatAnotherDialogSavesTheMomentAfterOursIsSeenAndKept)
+{
+    saveWatermarkList(kWatermarkFile, {"Mine"});
+    // The other dialog's save replaces the file the moment ours has taken its place.
+    OnFileReplaced([](const QString& path) {
+        OnFileReplaced({});
+        const QByteArray theirs = PropertyListXML(
+            Dictionary{{kWatermarkListKey, Array{"Mine", "Theirs"}}, {"Theirs", Dictionary{{"angle", 45}}}});
+        ASSERT_FALSE(ReplaceFile(path + ".theirs", theirs));
+        ASSERT_EQ(rename(PathBytes(path + ".theirs"), PathBytes(path)), 0);
+    });
+    ASSERT_TRUE(saveWatermarkData(kWatermarkFile, {.textString = "Mine"}));
+    EXPECT_EQ(loadWatermarkList(kWatermarkFile), (QStringList{"Mine", "Theirs"}));
+
+    ASSERT_TRUE(saveWatermarkData(kWatermarkFile, {.textString = "Again"}));
+    EXPECT_EQ(loadWatermarkList(kWatermarkFile), (QStringList{"Mine", "Theirs"}));
+    EXPECT_EQ(loadWatermarkData(kWatermarkFile, "Theirs"), (WatermarkData{.angle = 45}));
+    EXPECT_TRUE(loadWatermarkData(kWatermarkFile, "Again"));
 }
 
 TEST_F(WatermarkStoreTest, AFailedWriteIsReported)

@@ -126,6 +126,15 @@ TEST_F(PrintDialogTest, WhatKeepsItFromStartingIsSaidInOneLine)
         cases.push_back({{"--output", planted},
                          "cannot write a ticket to " + planted.toUtf8() +
                              ": It is a link that another user has put in a shared folder"});
+        // Or a link to a folder of theirs, in which a link leads to the file.
+        QDir().mkpath(home.path("theirs"));
+        const QString through = home.path("shared/jobs/ticket.plist");
+        if (PlantForeignLink(home.path("theirs"), home.path("shared/jobs")) &&
+            symlink(PathBytes(earlierTicket), PathBytes(home.path("theirs/ticket.plist"))) == 0) {
+            cases.push_back({{"--output", through},
+                             "cannot write a ticket to " + through.toUtf8() +
+                                 ": It is a link that another user has put in a shared folder"});
+        }
     }
     const QStringList withoutDisplay{"-uDISPLAY", "-uWAYLAND_DISPLAY", "QT_QPA_PLATFORM=xcb"};
     for (const auto& [options, reason] : cases) {

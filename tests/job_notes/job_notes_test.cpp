@@ -5,6 +5,10 @@
 #include "platform/text.h"
 #include "support/dialog_fixture.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 namespace corvane {
 namespace {
 
@@ -123,6 +127,29 @@ TEST_F(JobNotesPanel, PreferencesAreStoredOnlyByOKAndKeepWhatWasTyped)
               Value(Dictionary{{"useDocumentNameAsJobName", 1},
                                {"useLoginNameAsSenderName", 0},
                                {"useLoginNameAsRecipientName", 0}}));
+}
+
+TEST_F(JobNotesPanel, WhatIsTypedAndThePreferencesAreKeptForTheUserAlone)
+{
+    // A history that an earlier version left readable by all.
+    const QString history = home.write("config/com.corvane.print.inputhistory.plist",
+                                       PropertyListXML(Dictionary{{"jobNotesSenderName", Array{"Ann"}}}));
+    chmod(PathBytes(history), 0644);
+    ASSERT_TRUE(drive(R"(
+        panel JobNotes
+        type Kshl 2001 Report
+        click Kshl 2006
+        click Kjnp 9002
+        ok
+        ok
+    )"));
+    for (const QString& file : {history, home.path("config/com.corvane.print.jobnotes.plist")}) {
+        EXPECT_EQ(std::filesystem::status(file.toStdString()).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << file.toStdString();
+    }
+    EXPECT_THAT(ReadFile(history, read_limits::kSettings).value_or("").toStdString(),
+                testing::HasSubstr("Report"));
 }
 
 } // namespace

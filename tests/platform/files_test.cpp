@@ -5,6 +5,7 @@
 
 #include <QSettings>
 
+#include <dirent.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,8 @@
 #include <climits>
 #include <csignal>
 #include <filesystem>
+#include <map>
+#include <memory>
 
 namespace corvane {
 namespace {
@@ -99,6 +102,12 @@ TEST(ToolkitSettings, GoToATemporaryFolderOfTheirOwnWhileTheirFolderIsNotTheUser
             makeOwn(home, 0700);
             EXPECT_EQ(chown(QFile::encodeName(own(home)), 65534, static_cast<gid_t>(-1)), 0);
         });
+        folders.emplace_back(
+            "reached through a link that another user has planted", [&](const TemporaryHome& home) {
+                makeOwn(home, 0700);
+                EXPECT_TRUE(PlantForeignLink(home.path("config"), home.path("shared/config")));
+                qputenv("XDG_CONFIG_HOME", PathBytes(home.path("shared/config")));
+            });
     }
     for (const auto& [what, setUp] : folders) {
         const TemporaryHome home;
@@ -264,6 +273,120 @@ TEST(ReplaceFile, LeavesTheOldContentsWholeAndNoTraceAfterAFailedWrite)
     EXPECT_EQ(FolderEntries(home.path()), QStringList{"file"});
 }
 
+/// While it lives, a write that outgrows `mostBytes` fails as on a full disk, and the permissions of each
+/// file in the folder are taken at that moment, as someone who opened one of them then would have them.
+class PermissionsWhileWriting {
+public:
+    PermissionsWhileWriting(const QString& folder, rlim_t mostBytes)
+    {
+        folder_ = PathBytes(folder);
+        seen_.clear();
+        struct sigaction look {};
+        look.sa_handler = [](int) {
+            // Only this test's thread writes, and it is in the system's write, not in the allocator.
+            const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(folder_), closedir);
+            while (const dirent* entry = listing ? readdir(listing.get()) : nullptr) {
+                struct stat status {};
+                if (entry->d_name[0] != '.' && fstatat(dirfd(listing.get()), entry->d_name, &status, 0) == 0)
+                    seen_.emplace(entry->d_name, status.st_mode & 0777);
+            }
+        };
+        sigaction(SIGXFSZ, &look, &usualHandler_);
+        getrlimit(RLIMIT_FSIZE, &usualLimit_);
+        const rlimit small{mostBytes, usualLimit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    PermissionsWhileWriting(const PermissionsWhileWriting&) = delete;
+    PermissionsWhileWriting& operator=(const PermissionsWhileWriting&) = delete;
+    ~PermissionsWhileWriting()
+    {
+        setrlimit(RLIMIT_FSIZE, &usualLimit_);
+        sigaction(SIGXFSZ, &usualHandler_, nullptr);
+    }
+
+    static const std::map<std::string, mode_t>& seen() { return seen_; }
+
+private:
+    static inline QByteArray folder_;
+    static inline std::map<std::string, mode_t> seen_;
+    rlimit usualLimit_{};
+    struct sigaction usualHandler_ {};
+};
+
+TEST(ReplaceFile, MakesEveryNewFileItsOwnersAloneUntilItHoldsAllOfItsContents)
+{
+    struct Case {
+        const char* name;
+        std::optional<mode_t> before;
+        FileAccess access;
+        /// Under the umask 027.
+        mode_t after;
+    } const cases[] = {
+        {"new", std::nullopt, FileAccess::Usual, 0640},
+        {"readable by all", 0644, FileAccess::Usual, 0644},
+        {"readable by others but not the group", 0604, FileAccess::Usual, 0604},
+        {"the owner's", 0600, FileAccess::Usual, 0600},
+        {"new and the owner's", std::nullopt, FileAccess::OwnerOnly, 0600},
+        {"readable by all and to be the owner's", 0644, FileAccess::OwnerOnly, 0600},
+    };
+    const mode_t usualMask = umask(027);
+    for (const Case& test : cases) {
+        const TemporaryHome home;
+        const QString file = home.path("file");
+        if (test.before) {
+            home.write("file", "old");
+            chmod(QFile::encodeName(file), *test.before);
+        }
+        const std::error_code error = [&] {
+            const PermissionsWhileWriting disk(home.path(), 4);
+            return ReplaceFile(file, "longer than four bytes", test.access);
+        }();
+        EXPECT_EQ(error, std::errc::file_too_large);
+        std::map<std::string, mode_t> beingWritten = PermissionsWhileWriting::seen();
+        if (test.before) {
+            EXPECT_EQ(beingWritten.extract("file").mapped(), *test.before) << test.name;
+        }
+        EXPECT_THAT(beingWritten, testing::ElementsAre(testing::Pair(testing::StartsWith("file."), 0600)))
+            << test.name;
+
+        EXPECT_FALSE(ReplaceFile(file, "new", test.access));
+        EXPECT_EQ(std::filesystem::status(file.toStdString()).permissions(),
+                  static_cast<std::filesystem::perms>(test.after))
+            << test.name;
+    }
+    umask(usualMask);
+}
+
+TEST(MakeFolders, MakesEachMissingFolderForTheUserAloneAndLeavesThoseThatAreThere)
+{
+    const TemporaryHome home;
+    ASSERT_EQ(mkdir(QFile::encodeName(home.path("open")), 0755), 0);
+    chmod(QFile::encodeName(home.path("open")), 0755);
+    ASSERT_TRUE(MakeFolders(home.path("open/made/below")));
+    ASSERT_FALSE(MakeFolder(home.path("open/one")));
+    qputenv("XDG_CONFIG_HOME", PathBytes(home.path("open/config/home")));
+    qputenv("XDG_DATA_HOME", PathBytes(home.path("open/data/home")));
+    ASSERT_TRUE(PreferencesFolder() && ApplicationSupportFolder());
+    const std::pair<const char*, mode_t> folders[] = {
+        {"open", 0755},      {"open/made", 0700},      {"open/made/below", 0700},
+        {"open/one", 0700},  {"open/config", 0700},    {"open/config/home", 0700},
+        {"open/data", 0700}, {"open/data/home", 0700},
+    };
+    for (const auto& [name, mode] : folders) {
+        EXPECT_EQ(std::filesystem::status(home.path(name).toStdString()).permissions(),
+                  static_cast<std::filesystem::perms>(mode))
+            << name;
+    }
+
+    // Through a link of the user's to a folder, but not where a link leads nowhere, as the system does.
+    ASSERT_EQ(symlink("open", QFile::encodeName(home.path("there"))), 0);
+    ASSERT_EQ(symlink("nowhere/deeper", QFile::encodeName(home.path("dangling"))), 0);
+    EXPECT_TRUE(MakeFolders(home.path("there/through")));
+    EXPECT_FALSE(MakeFolders(home.path("dangling/below")));
+    EXPECT_EQ(FolderEntries(home.path()), (QStringList{"dangling", "open", "there"}));
+    EXPECT_EQ(KindOfFile(home.path("open/through")), FileKind::Folder);
+}
+
 TEST(MayFollowLink, OnlyTheUsersOrTheFolderOwnersLinkInAFolderThatEveryoneMayWriteAndOnlyOwnersClear)
 {
     constexpr uid_t kUser = 1000, kOther = 1001, kRoot = 0;
@@ -306,7 +429,13 @@ TEST(ReplaceFile, FollowsALinkInASharedFolderOnlyWhenTheUserOrTheFolderOwnerOwns
     const QString planted = link("shared/planted", kOther);
     // A link of the user's own that leads on to the planted one.
     ASSERT_EQ(symlink(QFile::encodeName(planted), QFile::encodeName(home.path("mine/onward"))), 0);
-    for (const QString& refused : {planted, home.path("mine/onward")}) {
+    // A planted link to a folder that everyone may write to, where a link of anyone's leads to the target.
+    link("theirs/out.plist", kOther);
+    chmod(QFile::encodeName(home.path("theirs")), 0777);
+    ASSERT_EQ(symlink(QFile::encodeName(home.path("theirs")), QFile::encodeName(home.path("shared/jobs"))),
+              0);
+    ASSERT_EQ(lchown(QFile::encodeName(home.path("shared/jobs")), kOther, -1), 0);
+    for (const QString& refused : {planted, home.path("mine/onward"), home.path("shared/jobs/out.plist")}) {
         QString resolved;
         EXPECT_EQ(FileToReplace(refused, resolved), WriteRefusal::ForeignLink);
         EXPECT_EQ(ReplaceFile(refused, "new"), WriteRefusal::ForeignLink);
@@ -325,6 +454,75 @@ TEST(ReplaceFile, FollowsALinkInASharedFolderOnlyWhenTheUserOrTheFolderOwnerOwns
         EXPECT_EQ(ReadFile(target, 100), contents);
         EXPECT_TRUE(std::filesystem::is_symlink(followed.toStdString()));
     }
+}
+
+TEST(FileToReplace, JudgesEveryLinkOnThePathByTheFolderThatHoldsIt)
+{
+    // The folders of /tmp and of another user that everyone may write to; the other user's links are told
+    // to the walk, since only root could give them away.
+    const TemporaryHome home;
+    const QString target = home.write("mine/target", "old");
+    ASSERT_TRUE(MakeFolders(home.path("shared")) && MakeFolders(home.path("theirs")));
+    chmod(QFile::encodeName(home.path("shared")), 01777);
+    chmod(QFile::encodeName(home.path("theirs")), 0777);
+    const auto makeLink = [&](const QString& name, const QString& to) {
+        EXPECT_EQ(symlink(QFile::encodeName(to), QFile::encodeName(home.path(name))), 0)
+            << name.toStdString();
+    };
+    makeLink("shared/jobs", home.path("theirs"));
+    makeLink("theirs/out.plist", target);
+    makeLink("shared/up", "../theirs");
+    makeLink("shared/planted", target);
+    makeLink("mine/onward", home.path("shared/planted"));
+    makeLink("mine/via", "../shared/jobs");
+    makeLink("mine/whole", home.path("shared/up/out.plist"));
+    makeLink("mine/loop", "loop");
+
+    struct Case {
+        QString path;
+        /// Each link that the walk meets, in its order.
+        QStringList links;
+    } const cases[] = {
+        {"shared/jobs/out.plist", {"shared/jobs", "theirs/out.plist"}},
+        {"shared/up/out.plist", {"shared/up", "theirs/out.plist"}},
+        {"shared/up/../mine/target", {"shared/up"}},
+        {"shared/planted", {"shared/planted"}},
+        {"mine/onward", {"mine/onward", "shared/planted"}},
+        {"mine/via/out.plist", {"mine/via", "shared/jobs", "theirs/out.plist"}},
+        {"mine/whole", {"mine/whole", "shared/up", "theirs/out.plist"}},
+        {"mine/target", {}},
+    };
+    for (const Case& test : cases) {
+        QStringList met;
+        const auto owners = [&](const QString& planted) {
+            return [&, planted](const QString& link, uid_t owner) {
+                met.append(QDir(home.path()).relativeFilePath(link));
+                return !planted.isEmpty() && link == home.path(planted) ? geteuid() + 1 : owner;
+            };
+        };
+        QString resolved;
+        EXPECT_FALSE(FileToReplace(home.path(test.path), resolved, owners({})));
+        EXPECT_EQ(met, test.links) << test.path.toStdString();
+        EXPECT_EQ(resolved, target) << test.path.toStdString();
+        for (const QString& planted : test.links) {
+            // A link in a folder that is no shared one is followed whoever has put it there.
+            const bool shared = planted.startsWith("shared/");
+            EXPECT_EQ(FileToReplace(home.path(test.path), resolved, owners(planted)),
+                      shared ? std::error_code(WriteRefusal::ForeignLink) : std::error_code())
+                << test.path.toStdString() << " through " << planted.toStdString();
+        }
+    }
+
+    // No more links than the system follows, however they are spread over the path.
+    QString resolved;
+    EXPECT_EQ(FileToReplace(home.path("mine/loop"), resolved), std::errc::too_many_symbolic_link_levels);
+    makeLink("mine/1", ".");
+    for (int step = 2; step <= 40; ++step)
+        makeLink(QString("mine/%1").arg(step), (step % 2 ? "" : "../mine/") + QString::number(step - 1));
+    EXPECT_FALSE(FileToReplace(home.path("mine/40/target"), resolved));
+    EXPECT_EQ(resolved, target);
+    makeLink("mine/41", "40");
+    EXPECT_EQ(FileToReplace(home.path("mine/41/target"), resolved), std::errc::too_many_symbolic_link_levels);
 }
 
 TEST(ChosenPath, FindsTheFileThatTheChooserHasDecodedAsTheToolkitDoes)

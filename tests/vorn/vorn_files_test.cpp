@@ -9,6 +9,7 @@
 #include <QScopedValueRollback>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -152,10 +153,16 @@ TEST_F(VornFiles, ExportsThroughNoLinkThatAnotherUserHasPlantedInASharedFolder)
     const QString target = home.write("mine/job.xml", "old"), planted = home.path("shared/job.xml");
     if (!PlantForeignLink(target, planted))
         GTEST_SKIP() << "only root can give a link to another user";
-    QString reason;
-    EXPECT_EQ(VORNExportToFileAtPath(planted, reason), kInputOutputErr);
-    EXPECT_EQ(reason, GetPDEBundle().localized("VORNForeignLink"_key));
-    EXPECT_EQ(saved("mine/job.xml"), "old");
+    // Or a link to a folder of theirs, in which a link leads to the file.
+    QDir().mkpath(home.path("theirs"));
+    ASSERT_TRUE(PlantForeignLink(home.path("theirs"), home.path("shared/jobs")));
+    ASSERT_EQ(symlink(PathBytes(target), PathBytes(home.path("theirs/job.xml"))), 0);
+    for (const QString& path : {planted, home.path("shared/jobs/job.xml")}) {
+        QString reason;
+        EXPECT_EQ(VORNExportToFileAtPath(path, reason), kInputOutputErr);
+        EXPECT_EQ(reason, GetPDEBundle().localized("VORNForeignLink"_key));
+        EXPECT_EQ(saved("mine/job.xml"), "old");
+    }
 }
 
 TEST_F(VornFiles, ImportsTheSoundFilesInTheirOrderAndNamesTheOthers)
