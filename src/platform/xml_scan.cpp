@@ -337,12 +337,20 @@ private:
     void* const context_;
 };
 
-/// What a decoder of libxml2's makes of bytes, in UTF-8, as far as it can; whether that is to their end but
-/// for a character cut short there, which the parser never gets to either.
+/// What a decoder of libxml2's makes of bytes, in UTF-8, as far as it can: the parser too reads no further
+/// than the first bytes that it cannot decode. Whether that is to their end, but for a character cut short
+/// there, which the parser never gets to either.
 struct Decoding {
     QByteArray text;
     bool whole = false;
 };
+
+/// Whether the decoding is what the parser reads. ICU's decoders, which libxml2 takes for the names that
+/// iconv does not know, fail on a character split between two pieces, and the scan's pieces are its own.
+bool AsTheParserDecodes(const Decoding& decoding, const xmlCharEncodingHandler* handler)
+{
+    return decoding.whole || !handler->uconv_in;
+}
 
 /// After `prefix`.
 Decoding Decode(xmlCharEncodingHandler* handler, std::string_view bytes, std::string_view prefix = {})
@@ -416,7 +424,7 @@ std::optional<Text> AsTheParserReads(const QByteArray& xml)
         // Its bytes up to there are ASCII to the parser.
         Decoding decoding = Decode(declared.get(), text.substr(declaration.encodingEnd),
                                    text.substr(0, declaration.encodingEnd));
-        if (!decoding.whole)
+        if (!AsTheParserDecodes(decoding, declared.get()))
             return std::nullopt;
         return decodedText(std::move(decoding.text));
     }
@@ -440,14 +448,15 @@ std::optional<Text> AsTheParserReads(const QByteArray& xml)
             return std::nullopt;
     }
     if (!declared || declared.get() == guessed.get()) {
-        if (!first.whole)
+        if (!AsTheParserDecodes(first, guessed.get()))
             return std::nullopt;
         return decodedText(std::move(first.text));
     }
     // The parser takes up the declared encoding once it has read the declaration, where it stops guessing;
-    // that is after more bytes or fewer, as they come. Each way of reading it must read the same.
+    // that is after more bytes or fewer, as they come, but never beyond what the guess decodes. Up to there,
+    // both must read the same.
     Decoding second = Decode(declared.get(), rest);
-    if (!second.whole || !second.text.startsWith(first.text))
+    if (!AsTheParserDecodes(second, declared.get()) || !second.text.startsWith(first.text))
         return std::nullopt;
     return decodedText(std::move(second.text));
 }

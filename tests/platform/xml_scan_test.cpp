@@ -159,10 +159,9 @@ TEST(XMLScan, CountsInTheTextThatTheParserDecodesInEveryEncodingThatItReads)
         EXPECT_TRUE(HasCrowdedElement(Encoded(document(name, text, 3), converter), 2)) << name;
     }
 
-    // What libxml2 cannot decode, or could decode in two ways, counts as crowded.
+    // What libxml2 cannot decode at all, or could decode in two ways, counts as crowded.
     const QByteArray unreadable[] = {
         "<?xml version='1.0' encoding='x-no-such-encoding'?><a/>",
-        "<?xml version='1.0' encoding='US-ASCII'?><a x='\xE9'/><!-- and on, and on -->",
         "<?xml version='1.0'encoding='UTF-16LE'?><a/>",
         "<?xml encoding='UTF-16LE'?><a/>",
         Encoded("<?xml version='1.0'?><a/>", "UTF-32LE"),
