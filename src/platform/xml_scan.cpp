@@ -357,7 +357,8 @@ Decoding Decode(xmlCharEncodingHandler* handler, std::string_view bytes, std::st
 {
     Decoding decoding;
     // Room for as many characters, most of them ASCII.
-    decoding.text.reserve(static_cast<qsizetype>(prefix.size() + bytes.size() + bytes.size() / 8));
+    const std::size_t room = prefix.size() + bytes.size() + bytes.size() / 8;
+    decoding.text.reserve(static_cast<qsizetype>(room));
     decoding.text.append(prefix.data(), static_cast<qsizetype>(prefix.size()));
     const std::unique_ptr<xmlBuffer, BufferDeleter> in(xmlBufferCreate()), out(xmlBufferCreate());
     if (!in || !out)

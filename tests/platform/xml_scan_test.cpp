@@ -7,6 +7,7 @@
 
 #include <iconv.h>
 
+#include <cstdint>
 #include <functional>
 
 namespace corvane {
@@ -21,7 +22,7 @@ QByteArray WithEntity(const QByteArray& value)
 QByteArray Encoded(const QByteArray& text, const char* encoding)
 {
     const iconv_t converter = iconv_open(encoding, "UTF-8");
-    if (converter == reinterpret_cast<iconv_t>(-1))
+    if (reinterpret_cast<std::intptr_t>(converter) == -1)
         return {};
     QByteArray in = text, out(text.size() * 4 + 16, '\0');
     char* from = in.data();
