@@ -347,9 +347,14 @@ struct Decoding {
 
 /// Whether the decoding is what the parser reads. ICU's decoders, which libxml2 takes for the names that
 /// iconv does not know, fail on a character split between two pieces, and the scan's pieces are its own.
-bool AsTheParserDecodes(const Decoding& decoding, const xmlCharEncodingHandler* handler)
+bool AsTheParserDecodes([[maybe_unused]] const Decoding& decoding,
+                        [[maybe_unused]] const xmlCharEncodingHandler* handler)
 {
-    return decoding.whole || !handler->uconv_in;
+#ifdef LIBXML_ICU_ENABLED
+    if (handler->uconv_in)
+        return decoding.whole;
+#endif
+    return true;
 }
 
 /// After `prefix`.
