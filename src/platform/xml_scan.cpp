@@ -1,11 +1,18 @@
 #include "platform/xml_scan.h"
 
-#include <QStringDecoder>
+#include <QString>
+
+#include <libxml/encoding.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace corvane {
 
@@ -15,16 +22,16 @@ namespace {
 /// the file's size.
 constexpr int kDeepestEntities = 4;
 
-/// Encodings in which the bytes of '<', '>', '=', '#' and the quotes mean those characters only, so that the
-/// bytes can be scanned as they are. A declaration of UTF-16 itself over such bytes is ignored by the parser.
-constexpr std::string_view kScannableEncodings[] = {
-    "utf-8",     "utf8", "us-ascii", "ascii", "utf-16",  "utf16",
-    "shift_jis", "sjis", "gb2312",   "gbk",   "gb18030", "big5",
-};
-/// Families of them, each name followed by letters or digits only.
-constexpr std::string_view kScannableEncodingFamilies[] = {
-    "iso-8859-", "iso_8859-", "latin", "windows-", "cp125", "koi8-", "euc-",
-};
+/// libxml2 reading without XML_PARSE_HUGE gives up on a comment, a CDATA section or a processing instruction
+/// of more bytes than this, and reads on from where it stopped as markup.
+constexpr std::size_t kLongestText = 10'000'000;
+/// The same for a name, and for a literal of the document type.
+constexpr std::size_t kLongestName = 50'000;
+
+/// What a decoder is given at a time.
+constexpr int kDecodedPieceBytes = 1 << 20;
+/// More than the bytes of any character, with the shifts before it, in any encoding.
+constexpr int kLongestCharacterBytes = 16;
 
 std::string_view View(const QByteArray& bytes)
 {
@@ -40,6 +47,27 @@ bool IsNameStart(char c)
 bool IsSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool IsLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+/// Of a name as the scan follows one: in ASCII only, where the parser takes more.
+bool IsASCIINameStart(char c)
+{
+    return IsLetter(c) || c == '_' || c == ':';
+}
+
+bool IsASCIINameCharacter(char c)
+{
+    return IsASCIINameStart(c) || IsDigit(c) || c == '.' || c == '-';
 }
 
 /// What a tag or declaration holds outside its quoted values, from just after its '<'.
@@ -142,15 +170,576 @@ std::optional<std::string_view> EntityValue(std::string_view text, std::size_t a
     return text.substr(at + 1, end - at - 1);
 }
 
+/// Whether the text is sound UTF-8 of characters that XML allows. Where it is not, the parser ends a comment,
+/// a section or a literal early, or reads its bytes in another way.
+bool HoldsOnlyCharacters(std::string_view text)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte < 0x80) {
+            if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r')
+                return false;
+            ++at;
+            continue;
+        }
+        const std::size_t length = byte < 0xC2 ? 0 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : byte < 0xF5 ? 4 : 0;
+        if (length == 0 || at + length > text.size())
+            return false;
+        char32_t code = byte & (0x3F >> (length - 1));
+        for (std::size_t i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(text[at + i]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = code << 6 | (next & 0x3F);
+        }
+        constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ||
+            code == 0xFFFE || code == 0xFFFF)
+            return false;
+        at += length;
+    }
+    return true;
+}
+
+/// The XML declaration at the start of a text, read as libxml2 reads one.
+struct Declaration {
+    /// Just after its "?>" (0 when there is no declaration), when it is as the grammar has it; otherwise the
+    /// parser reads on from wherever it stopped.
+    std::optional<std::size_t> end = 0;
+    /// The encoding that it names, and just after the quote that ends the name, where the parser takes up
+    /// that encoding.
+    std::string_view encoding;
+    std::size_t encodingEnd = 0;
+    /// Unlike the grammar where the parser might still have read an encoding, so that it cannot be told.
+    bool unclear = false;
+};
+
+Declaration ReadDeclaration(std::string_view text)
+{
+    Declaration declaration;
+    if (!text.starts_with("<?xml") || text.size() == 5 || !IsSpace(text[5]))
+        return declaration;
+    std::size_t at = 5;
+    const auto spaces = [&] {
+        const std::size_t from = at;
+        while (at < text.size() && IsSpace(text[at]))
+            ++at;
+        return at > from;
+    };
+    const auto word = [&](std::string_view expected) {
+        if (!text.substr(at).starts_with(expected))
+            return false;
+        at += expected.size();
+        return true;
+    };
+    // name = 'value', or in double quotes, with the value as `value` reads it from `at`.
+    const auto pseudoAttribute = [&](std::string_view name, auto&& value) {
+        if (!word(name))
+            return false;
+        spaces();
+        if (!word("="))
+            return false;
+        spaces();
+        if (at == text.size() || (text[at] != '"' && text[at] != '\''))
+            return false;
+        const char quote = text[at++];
+        if (!value() || at == text.size() || text[at] != quote)
+            return false;
+        ++at;
+        return true;
+    };
+    const auto versionNumber = [&] {
+        if (at + 1 >= text.size() || !IsDigit(text[at]) || text[at + 1] != '.')
+            return false;
+        for (at += 2; at < text.size() && IsDigit(text[at]);)
+            ++at;
+        return true;
+    };
+    const auto encodingName = [&] {
+        const std::size_t from = at;
+        if (at == text.size() || !IsLetter(text[at]))
+            return false;
+        while (at < text.size() && (IsLetter(text[at]) || IsDigit(text[at]) || text[at] == '.' ||
+                                    text[at] == '_' || text[at] == '-'))
+            ++at;
+        declaration.encoding = text.substr(from, at - from);
+        declaration.encodingEnd = at + 1;
+        return true;
+    };
+    const auto standalone = [&] { return word("yes") || word("no"); };
+    const auto unlike = [&] {
+        declaration.end.reset();
+        if (declaration.encodingEnd == 0) {
+            // The parser goes on to look for an encoding, but never beyond a '>'.
+            declaration.unclear = text.substr(0, text.find('>')).find("encoding") != std::string_view::npos;
+            declaration.encoding = {};
+        }
+        return declaration;
+    };
+    const auto ended = [&] {
+        spaces();
+        if (!word("?>"))
+            return unlike();
+        declaration.end = at;
+        return declaration;
+    };
+
+    spaces();
+    if (!pseudoAttribute("version", versionNumber))
+        return unlike();
+    bool spaced = spaces();
+    if (text.substr(at).starts_with("?>"))
+        return ended();
+    if (spaced && text.substr(at).starts_with("encoding")) {
+        if (!pseudoAttribute("encoding", encodingName)) {
+            // Whether the parser takes up the name depends on how it is unlike the grammar.
+            declaration.unclear = true;
+            return unlike();
+        }
+        spaced = spaces();
+        if (text.substr(at).starts_with("?>"))
+            return ended();
+    }
+    if (!spaced || !pseudoAttribute("standalone", standalone))
+        return unlike();
+    return ended();
+}
+
+/// Whether the parser takes this name in a declaration for what it reads already, and keeps to its decoding.
+bool NamesUnicode(std::string_view name)
+{
+    const QByteArray upper = QByteArray(name.data(), static_cast<qsizetype>(name.size())).toUpper();
+    return upper == "UTF-8" || upper == "UTF8" || upper == "UTF-16" || upper == "UTF16";
+}
+
+struct HandlerCloser {
+    void operator()(xmlCharEncodingHandler* handler) const { xmlCharEncCloseFunc(handler); }
+};
+using Handler = std::unique_ptr<xmlCharEncodingHandler, HandlerCloser>;
+
+struct BufferDeleter {
+    void operator()(xmlBuffer* buffer) const { xmlBufferFree(buffer); }
+};
+
+/// Keeps what a decoder finds wrong from libxml2's own printing: the parser tells it when it reads the file.
+class QuietLibXml2 {
+public:
+    QuietLibXml2() : handler_(xmlStructuredError), context_(xmlStructuredErrorContext)
+    {
+        xmlSetStructuredErrorFunc(nullptr, [](void*, xmlErrorPtr) {});
+    }
+    QuietLibXml2(const QuietLibXml2&) = delete;
+    QuietLibXml2& operator=(const QuietLibXml2&) = delete;
+    ~QuietLibXml2() { xmlSetStructuredErrorFunc(context_, handler_); }
+
+private:
+    const xmlStructuredErrorFunc handler_;
+    void* const context_;
+};
+
+/// What a decoder of libxml2's makes of bytes, in UTF-8, as far as it can: the parser too reads no further
+/// than the first bytes that it cannot decode. Whether that is to their end, but for a character cut short
+/// there, which the parser never gets to either.
+struct Decoding {
+    QByteArray text;
+    bool whole = false;
+};
+
+/// Whether the decoding is what the parser reads. ICU's decoders, which libxml2 takes for the names that
+/// iconv does not know, fail on a character split between two pieces, and the scan's pieces are its own.
+bool AsTheParserDecodes([[maybe_unused]] const Decoding& decoding,
+                        [[maybe_unused]] const xmlCharEncodingHandler* handler)
+{
+#ifdef LIBXML_ICU_ENABLED
+    if (handler->uconv_in)
+        return decoding.whole;
+#endif
+    return true;
+}
+
+/// After `prefix`.
+Decoding Decode(xmlCharEncodingHandler* handler, std::string_view bytes, std::string_view prefix = {})
+{
+    Decoding decoding;
+    // Room for as many characters, most of them ASCII.
+    const std::size_t room = prefix.size() + bytes.size() + bytes.size() / 8;
+    decoding.text.reserve(static_cast<qsizetype>(room));
+    decoding.text.append(prefix.data(), static_cast<qsizetype>(prefix.size()));
+    const std::unique_ptr<xmlBuffer, BufferDeleter> in(xmlBufferCreate()), out(xmlBufferCreate());
+    if (!in || !out)
+        return decoding;
+    for (std::size_t at = 0;;) {
+        if (at < bytes.size() && xmlBufferLength(in.get()) < kDecodedPieceBytes) {
+            const int piece = static_cast<int>(std::min<std::size_t>(kDecodedPieceBytes, bytes.size() - at));
+            if (xmlBufferAdd(in.get(), reinterpret_cast<const xmlChar*>(bytes.data() + at), piece) != 0)
+                return decoding;
+            at += static_cast<std::size_t>(piece);
+        }
+        const int written = xmlCharEncInFunc(handler, out.get(), in.get());
+        decoding.text.append(reinterpret_cast<const char*>(xmlBufferContent(out.get())),
+                             xmlBufferLength(out.get()));
+        xmlBufferEmpty(out.get());
+        if (written < 0)
+            return decoding;
+        const int left = xmlBufferLength(in.get());
+        // More than a character that the decoder takes no further: it is stuck, and the parser with it.
+        if (written == 0 && left > kLongestCharacterBytes)
+            return decoding;
+        if (at == bytes.size() && (written == 0 || left == 0)) {
+            decoding.whole = true;
+            return decoding;
+        }
+    }
+}
+
+/// The text that the parser reads, in UTF-8 from just after a byte order mark: the bytes themselves, or what
+/// they are decoded to.
+struct Text {
+    QByteArray decoded;
+    std::string_view view;
+};
+
+std::optional<Text> AsTheParserReads(const QByteArray& xml)
+{
+    const std::string_view bytes = View(xml);
+    xmlInitParser();
+    const QuietLibXml2 quiet;
+    const auto handlerFor = [](std::string_view name) {
+        return Handler(xmlFindCharEncodingHandler(std::string(name).c_str()));
+    };
+    const auto decodedText = [](QByteArray decoded) {
+        Text text{std::move(decoded), {}};
+        text.view = View(text.decoded);
+        return text;
+    };
+
+    // The parser guesses from the first four bytes, as it does, and reads the declaration in what it guessed.
+    const xmlCharEncoding guess =
+        bytes.size() >= 4 ? xmlDetectCharEncoding(reinterpret_cast<const xmlChar*>(bytes.data()), 4)
+                          : XML_CHAR_ENCODING_NONE;
+    if (guess == XML_CHAR_ENCODING_NONE || guess == XML_CHAR_ENCODING_UTF8) {
+        const std::string_view text = bytes.substr(bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0);
+        const Declaration declaration = ReadDeclaration(text);
+        if (declaration.unclear)
+            return std::nullopt;
+        if (declaration.encoding.empty() || NamesUnicode(declaration.encoding))
+            return Text{{}, text};
+        const Handler declared = handlerFor(declaration.encoding);
+        if (!declared)
+            return std::nullopt;
+        // Its bytes up to there are ASCII to the parser.
+        Decoding decoding = Decode(declared.get(), text.substr(declaration.encodingEnd),
+                                   text.substr(0, declaration.encodingEnd));
+        if (!AsTheParserDecodes(decoding, declared.get()))
+            return std::nullopt;
+        return decodedText(std::move(decoding.text));
+    }
+
+    const Handler guessed(xmlGetCharEncodingHandler(guess));
+    if (!guessed)
+        return std::nullopt;
+    const std::string_view guessedName = guessed->name;
+    std::string_view rest = bytes;
+    if (((guessedName == "UTF-16LE" || guessedName == "UTF-16") && rest.starts_with("\xFF\xFE")) ||
+        (guessedName == "UTF-16BE" && rest.starts_with("\xFE\xFF")))
+        rest.remove_prefix(2);
+    Decoding first = Decode(guessed.get(), rest);
+    const Declaration declaration = ReadDeclaration(View(first.text));
+    if (declaration.unclear)
+        return std::nullopt;
+    Handler declared;
+    if (!declaration.encoding.empty() && !NamesUnicode(declaration.encoding)) {
+        declared = handlerFor(declaration.encoding);
+        if (!declared)
+            return std::nullopt;
+    }
+    if (!declared || declared.get() == guessed.get()) {
+        if (!AsTheParserDecodes(first, guessed.get()))
+            return std::nullopt;
+        return decodedText(std::move(first.text));
+    }
+    // The parser takes up the declared encoding once it has read the declaration, where it stops guessing;
+    // that is after more bytes or fewer, as they come, but never beyond what the guess decodes. Up to there,
+    // both must read the same.
+    Decoding second = Decode(declared.get(), rest);
+    if (!AsTheParserDecodes(second, declared.get()) || !second.text.startsWith(first.text))
+        return std::nullopt;
+    return decodedText(std::move(second.text));
+}
+
+/// Comments, processing instructions, CDATA sections and the XML declaration, in which libxml2 takes no '<'
+/// for markup, in the order of the text. They are found as the parser finds them for as long as the text is
+/// as the grammar has it; from the first thing that is not, the parser may take any '<' for markup, and no
+/// more are found.
+class TextSections {
+public:
+    explicit TextSections(std::string_view text) : text_(text)
+    {
+        const Declaration declaration = ReadDeclaration(text);
+        if (!declaration.end)
+            lost_ = true;
+        else if (*declaration.end > 0)
+            next_ = Section{0, *declaration.end};
+        at_ = declaration.end.value_or(0);
+    }
+
+    /// Just after the section that starts at `at`, if one does. `at` grows from one call to the next.
+    std::optional<std::size_t> endOfSectionAt(std::size_t at)
+    {
+        while (!next_ || next_->start < at) {
+            next_ = find();
+            if (!next_)
+                return std::nullopt;
+        }
+        if (next_->start != at)
+            return std::nullopt;
+        return std::exchange(next_, std::nullopt)->end;
+    }
+
+private:
+    struct Section {
+        std::size_t start = 0;
+        std::size_t end = 0;
+    };
+    enum class State { Prolog, AfterDocumentType, InternalSubset, Content };
+    /// What a literal of a declaration holds, which the parser reads each in its own way.
+    enum class Literal { Value, System, PublicID, AttributeValue };
+
+    std::string_view rest() const { return text_.substr(at_); }
+
+    bool spaces()
+    {
+        const std::size_t from = at_;
+        while (at_ < text_.size() && IsSpace(text_[at_]))
+            ++at_;
+        return at_ > from;
+    }
+
+    bool word(std::string_view expected)
+    {
+        if (!rest().starts_with(expected))
+            return false;
+        at_ += expected.size();
+        return true;
+    }
+
+    std::optional<Section> lose()
+    {
+        lost_ = true;
+        return std::nullopt;
+    }
+
+    /// The next section, found by following the grammar from `at_`.
+    std::optional<Section> find()
+    {
+        while (!lost_) {
+            if (state_ == State::Content)
+                at_ = std::min(text_.find('<', at_), text_.size());
+            else
+                spaces();
+            if (at_ == text_.size())
+                break;
+            if (word("<!--")) {
+                const std::size_t dashes = text_.find("--", at_);
+                if (dashes == std::string_view::npos || !text_.substr(dashes).starts_with("-->"))
+                    return lose();
+                return section(at_ - 4, dashes, dashes + 3);
+            }
+            if (word("<?")) {
+                // Without a target, or with one too long, it is none to the parser, which reads on as markup.
+                const std::size_t close = text_.find("?>", at_);
+                if (at_ == text_.size() || !IsASCIINameStart(text_[at_]) || close == std::string_view::npos ||
+                    text_.find_first_of(" \t\n\r?", at_) - at_ > kLongestName)
+                    return lose();
+                return section(at_ - 2, close, close + 2);
+            }
+            switch (state_) {
+            case State::Content:
+                if (word("<![CDATA[")) {
+                    const std::size_t close = text_.find("]]>", at_);
+                    if (close == std::string_view::npos)
+                        return lose();
+                    return section(at_ - 9, close, close + 3);
+                }
+                // Any other markup is a tag or no markup to the parser, and ends at the next '<' at the
+                // latest.
+                ++at_;
+                break;
+            case State::Prolog:
+            case State::AfterDocumentType:
+                if (rest().front() != '<')
+                    return lose();
+                if (state_ == State::Prolog && rest().starts_with("<!DOCTYPE")) {
+                    if (!documentType())
+                        return lose();
+                } else {
+                    state_ = State::Content;
+                }
+                break;
+            case State::InternalSubset:
+                if (word("]")) {
+                    spaces();
+                    if (!word(">"))
+                        return lose();
+                    state_ = State::AfterDocumentType;
+                } else if (!markupDeclaration()) {
+                    return lose();
+                }
+                break;
+            }
+        }
+        return lose();
+    }
+
+    /// The section from `start` to `end`, whose text runs from `at_` to `to`, when the parser reads it whole.
+    std::optional<Section> section(std::size_t start, std::size_t to, std::size_t end)
+    {
+        if (to - at_ > kLongestText || !HoldsOnlyCharacters(text_.substr(at_, to - at_)))
+            return lose();
+        at_ = end;
+        return Section{start, end};
+    }
+
+    /// A name, or with `token` a name token, which may start with any character of a name.
+    bool name(bool token = false)
+    {
+        const std::size_t from = at_;
+        while (at_ < text_.size() && IsASCIINameCharacter(text_[at_]))
+            ++at_;
+        // A name that goes on in characters beyond ASCII is one that the scan does not follow.
+        return at_ > from && at_ - from <= kLongestName && (token || IsASCIINameStart(text_[from])) &&
+               (at_ == text_.size() || static_cast<unsigned char>(text_[at_]) < 0x80);
+    }
+
+    bool literal(Literal kind)
+    {
+        if (at_ == text_.size() || (text_[at_] != '"' && text_[at_] != '\''))
+            return false;
+        const std::size_t from = at_ + 1, close = text_.find(text_[at_], from);
+        if (close == std::string_view::npos || close - from > kLongestName)
+            return false;
+        const std::string_view content = text_.substr(from, close - from);
+        at_ = close + 1;
+        if (kind == Literal::PublicID)
+            return std::ranges::all_of(content, [](char c) {
+                return IsLetter(c) || IsDigit(c) ||
+                       std::string_view(" \r\n-'()+,./:=?;!*#@$_%").find(c) != std::string_view::npos;
+            });
+        // A reference to a parameter entity is no part of an entity's value in the internal subset, and a '<'
+        // ends an attribute's value.
+        return HoldsOnlyCharacters(content) &&
+               (kind != Literal::Value || content.find('%') == std::string_view::npos) &&
+               (kind != Literal::AttributeValue || content.find('<') == std::string_view::npos);
+    }
+
+    /// SYSTEM 'literal' or PUBLIC 'ID' 'literal', when one of them follows; false when what follows is unlike
+    /// the grammar. With `idAlone`, a public ID may stand alone, as in a notation.
+    bool externalID(bool idAlone = false)
+    {
+        if (word("SYSTEM"))
+            return spaces() && literal(Literal::System);
+        if (!word("PUBLIC"))
+            return true;
+        if (!spaces() || !literal(Literal::PublicID))
+            return false;
+        const std::size_t afterID = at_;
+        if (spaces() && literal(Literal::System))
+            return true;
+        at_ = afterID;
+        return idAlone;
+    }
+
+    /// From "<!DOCTYPE" to just after its '>', or its '[' that opens the internal subset.
+    bool documentType()
+    {
+        at_ += std::string_view("<!DOCTYPE").size();
+        if (!spaces() || !name())
+            return false;
+        if (spaces() && !externalID())
+            return false;
+        spaces();
+        if (word("["))
+            state_ = State::InternalSubset;
+        else if (word(">"))
+            state_ = State::AfterDocumentType;
+        else
+            return false;
+        return true;
+    }
+
+    /// An entity, attribute list, element or notation declaration, to just after its '>'.
+    bool markupDeclaration()
+    {
+        if (word("<!ENTITY")) {
+            if (!spaces())
+                return false;
+            if (word("%") && !spaces())
+                return false;
+            if (!name() || !spaces())
+                return false;
+            if (rest().starts_with("SYSTEM") || rest().starts_with("PUBLIC")) {
+                if (!externalID())
+                    return false;
+                const std::size_t afterID = at_;
+                if (!(spaces() && word("NDATA") && spaces() && name()))
+                    at_ = afterID;
+            } else if (!literal(Literal::Value)) {
+                return false;
+            }
+        } else if (word("<!NOTATION")) {
+            if (!spaces() || !name() || !spaces() || !externalID(true))
+                return false;
+        } else if (const bool attributeList = word("<!ATTLIST"); attributeList || word("<!ELEMENT")) {
+            // Names, types and content models, with quoted defaults in an attribute list.
+            if (!spaces())
+                return false;
+            for (bool ended = false; !ended;) {
+                if (at_ == text_.size())
+                    return false;
+                const char c = text_[at_];
+                if (IsASCIINameCharacter(c)) {
+                    if (!name(true))
+                        return false;
+                } else if (c == '"' || c == '\'') {
+                    if (!attributeList || !literal(Literal::AttributeValue))
+                        return false;
+                } else if (IsSpace(c) || std::string_view("()|,?*+#").find(c) != std::string_view::npos) {
+                    ++at_;
+                } else if (c == '>') {
+                    ended = true;
+                    ++at_;
+                } else {
+                    return false;
+                }
+            }
+            return true;
+        } else {
+            return false;
+        }
+        spaces();
+        return word(">");
+    }
+
+    const std::string_view text_;
+    std::size_t at_ = 0;
+    State state_ = State::Prolog;
+    bool lost_ = false;
+    std::optional<Section> next_;
+};
+
 class Scan {
 public:
     explicit Scan(int most) : most_(most) {}
 
-    /// Comments, sections and literals are scanned as any other text, since each may be something else to the
-    /// parser when the document is not well formed; that can only make the count larger.
-    bool crowded(std::string_view text, int depth = 0)
+    /// The text of an entity is scanned whole, its comments and sections as any other text, since each may be
+    /// something else to the parser when the entity is not well formed; that can only make the count larger.
+    bool crowded(std::string_view text, TextSections* sections = nullptr, int depth = 0)
     {
         for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at)) {
+            if (const auto end = sections ? sections->endOfSectionAt(at) : std::nullopt) {
+                at = *end;
+                continue;
+            }
             const std::string_view markup = text.substr(at + 1);
             if (markup.starts_with("!ATTLIST")) {
                 const Run run = ScanRun(text, at + 1);
@@ -160,8 +749,8 @@ public:
                 at = run.end;
             } else if (markup.starts_with("!ENTITY")) {
                 const auto value = EntityValue(text, at + 1 + std::string_view("!ENTITY").size());
-                if (value &&
-                    (depth == kDeepestEntities || crowded(View(WithCharacterReferences(*value)), depth + 1)))
+                if (value && (depth == kDeepestEntities ||
+                              crowded(View(WithCharacterReferences(*value)), nullptr, depth + 1)))
                     return true;
                 ++at;
             } else if (!markup.empty() && IsNameStart(markup.front())) {
@@ -185,67 +774,15 @@ private:
     int namespaces_ = 0;
 };
 
-bool IsScannableEncoding(const QByteArray& name)
-{
-    const std::string lower = name.toLower().toStdString();
-    const auto inFamily = [&](std::string_view family) {
-        return lower.starts_with(family) && lower.size() > family.size() &&
-               std::ranges::all_of(lower.substr(family.size()),
-                                   [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
-    };
-    return std::ranges::find(kScannableEncodings, std::string_view(lower)) != std::end(kScannableEncodings) ||
-           std::ranges::any_of(kScannableEncodingFamilies, inFamily);
-}
-
-/// The encoding that the XML declaration names, if any.
-std::optional<QByteArray> DeclaredEncoding(const QByteArray& xml)
-{
-    const qsizetype start = xml.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    const qsizetype end = xml.indexOf("?>", start);
-    if (xml.mid(start, 5) != "<?xml" || end < 0)
-        return std::nullopt;
-    const QByteArray declaration = xml.mid(start, end - start);
-    const qsizetype name = declaration.indexOf("encoding");
-    if (name < 0)
-        return std::nullopt;
-    const QByteArray value = declaration.mid(declaration.indexOf('=', name) + 1).trimmed();
-    if (value.isEmpty() || (value[0] != '"' && value[0] != '\''))
-        return value;
-    return value.mid(1, value.indexOf(value[0], 1) - 1);
-}
-
-/// The bytes as the scan can read them, told apart as the parser tells the encoding; nothing when the scan
-/// cannot read them.
-std::optional<QByteArray> Scannable(const QByteArray& xml)
-{
-    using namespace std::string_view_literals;
-    const auto startsWith = [&](std::string_view bytes) { return View(xml).starts_with(bytes); };
-    const auto decoded = [&](QStringDecoder::Encoding encoding) {
-        return std::optional(QString(QStringDecoder(encoding).decode(xml)).toUtf8());
-    };
-    if (startsWith("\xFF\xFE\0\0"sv) || startsWith("<\0\0\0"sv))
-        return decoded(QStringDecoder::Utf32LE);
-    if (startsWith("\0\0\xFE\xFF"sv) || startsWith("\0\0\0<"sv))
-        return decoded(QStringDecoder::Utf32BE);
-    if (startsWith("\xFF\xFE"sv) || startsWith("<\0?\0"sv))
-        return decoded(QStringDecoder::Utf16LE);
-    if (startsWith("\xFE\xFF"sv) || startsWith("\0<\0?"sv))
-        return decoded(QStringDecoder::Utf16BE);
-    // EBCDIC and the other byte orders of UCS-4.
-    if (startsWith("\x4C\x6F\xA7\x94"sv) || startsWith("\0\0<\0"sv) || startsWith("\0<\0\0"sv))
-        return std::nullopt;
-    const auto encoding = DeclaredEncoding(xml);
-    if (encoding && !IsScannableEncoding(*encoding))
-        return std::nullopt;
-    return xml;
-}
-
 } // namespace
 
 bool HasCrowdedElement(const QByteArray& xml, int most)
 {
-    const auto text = Scannable(xml);
-    return !text || Scan(most).crowded(View(*text));
+    const auto text = AsTheParserReads(xml);
+    if (!text)
+        return true;
+    TextSections sections(text->view);
+    return Scan(most).crowded(text->view, &sections);
 }
 
 } // namespace corvane

@@ -1,5 +1,7 @@
 // Any bytes as XML. The scan lets them through only with a bound that libxml2 does not go beyond: in the
-// attributes of an element, the namespace declarations of the document, or the attributes it declares.
+// attributes of an element, the namespace declarations of the document, or the attributes it declares. That
+// holds past the first fault too, where libxml2 calls no handler but still reads on: the room that it makes
+// for attributes and namespaces shows how many it met. And what libxml2 reads whole, the scan can decode.
 #include "fuzz_input.h"
 #include "platform/xml_scan.h"
 
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -35,38 +38,78 @@ void DeclareAttribute(void* parser, const xmlChar* element, const xmlChar* name,
     xmlSAX2AttributeDecl(parser, element, name, type, value, defaultValue, choices);
 }
 
+/// What libxml2 made of a document.
+struct Reading {
+    /// The fewest attributes on one element, and namespaces in scope at once, for the room that libxml2 made
+    /// for them: it makes room for ten attributes, then for twice what it needs; for five namespaces, then
+    /// for twice as many.
+    int leastOnAnElement = 0;
+    int leastNamespaces = 0;
+    bool wellFormed = false;
+    /// Whether it took up an encoding that the declaration names after guessing another from the first bytes.
+    bool switched = false;
+};
+
 /// With the options of either reader: those of the Vorn import, which builds a tree, and those of the
 /// property lists.
-void Parse(const QByteArray& xml, int options)
+Reading Parse(const QByteArray& xml, int options)
 {
+    Reading reading;
     xmlParserCtxtPtr parser = xmlCreateMemoryParserCtxt(xml.constData(), static_cast<int>(xml.size()));
     if (!parser)
-        return;
+        return reading;
     parser->sax->startElementNs = StartElement;
     parser->sax->attributeDecl = DeclareAttribute;
     xmlCtxtUseOptions(parser, options | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     xmlParseDocument(parser);
+    reading.leastOnAnElement = parser->maxatts > 55 ? (parser->maxatts / 2 - 10) / 5 + 1 : 0;
+    reading.leastNamespaces = parser->nsMax > 10 ? parser->nsMax / 4 + 1 : 0;
+    reading.wellFormed = parser->wellFormed;
+    const xmlCharEncoding guess =
+        xml.size() >= 4 ? xmlDetectCharEncoding(reinterpret_cast<const xmlChar*>(xml.constData()), 4)
+                        : XML_CHAR_ENCODING_NONE;
+    reading.switched = guess != XML_CHAR_ENCODING_NONE && guess != XML_CHAR_ENCODING_UTF8 && parser->input &&
+                       parser->input->encoding;
     xmlFreeDoc(parser->myDoc);
     xmlFreeParserCtxt(parser);
+    return reading;
 }
+
+constexpr int kOptions[] = {XML_PARSE_NONET | XML_PARSE_COMPACT, XML_PARSE_NONET | XML_PARSE_HUGE};
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray xml = corvane::FuzzBytes(data, size);
+    if (corvane::HasCrowdedElement(xml, std::numeric_limits<int>::max())) {
+        // Except where libxml2 reads the declaration in one encoding and goes on in another from a point
+        // that depends on how the bytes come.
+        for (const int options : kOptions) {
+            const Reading reading = Parse(xml, options);
+            if (reading.wellFormed && !reading.switched) {
+                qWarning("libxml2 reads the whole document, which the scan cannot decode");
+                std::abort();
+            }
+        }
+        return 0;
+    }
     int bound = 0;
     while (corvane::HasCrowdedElement(xml, bound)) {
         if (++bound > kLargestBound)
             return 0;
     }
-    for (const int options : {XML_PARSE_NONET | XML_PARSE_COMPACT, XML_PARSE_NONET | XML_PARSE_HUGE}) {
+    for (const int options : kOptions) {
         gMostOnAnElement = gNamespaces = gDeclared = 0;
-        Parse(xml, options);
-        if (gMostOnAnElement > bound || gNamespaces > bound || gDeclared > bound) {
-            qWarning("The scan allows for %d, and libxml2 read %d attributes on an element, %d namespace "
-                     "declarations and %d attributes declared",
-                     bound, gMostOnAnElement, gNamespaces, gDeclared);
+        const Reading reading = Parse(xml, options);
+        if (std::max({gMostOnAnElement, gNamespaces, gDeclared, reading.leastOnAnElement,
+                      reading.leastNamespaces}) > bound) {
+            qWarning(
+                "The scan allows for %d, and libxml2 read %d attributes on an element (at least %d, with "
+                "those past a fault), %d namespace declarations (at least %d in scope at once) and %d "
+                "attributes declared",
+                bound, gMostOnAnElement, reading.leastOnAnElement, gNamespaces, reading.leastNamespaces,
+                gDeclared);
             std::abort();
         }
     }

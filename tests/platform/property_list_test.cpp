@@ -3,6 +3,8 @@
 
 #include "support/test_support.h"
 
+#include <QStringEncoder>
+
 #include <limits>
 
 namespace corvane {
@@ -158,6 +160,25 @@ TEST(PropertyList, OneFaultSpoilsTheWholeListAndIsExplained)
         EXPECT_EQ(Parse(content, &error), Value()) << content.left(60).data();
         EXPECT_THAT(error.toStdString(), testing::HasSubstr(reason.toStdString()));
     }
+}
+
+TEST(PropertyList, ReadsTextLikeACrowdedTagInEveryEncodingThatTheParserReads)
+{
+    const QString tag = "<x" + XMLAttributes(20) + "/>";
+    const QString list =
+        "<?xml version=\"1.0\" encoding=\"%1\"?>\n<plist version=\"1.0\"><dict><key>Notes é</key>"
+        "<string><![CDATA[" +
+        tag + "]]></string><!-- " + tag + " --></dict></plist>";
+    QStringEncoder latin1(QStringEncoder::Latin1),
+        utf16(QStringEncoder::Utf16BE, QStringEncoder::Flag::WriteBom);
+    const QByteArray files[] = {
+        list.arg("UTF-8").toUtf8(),
+        latin1(list.arg("ISO-LATIN-1")),
+        latin1(list.arg("l1")),
+        utf16(list.arg("UTF-16")),
+    };
+    for (const QByteArray& xml : files)
+        EXPECT_EQ(ParsePropertyList(xml), Value(Dictionary{{"Notes é", tag}})) << xml.left(60).toHex().data();
 }
 
 TEST(PropertyList, AFileThatIsCutShortIsNoList)

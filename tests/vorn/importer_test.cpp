@@ -5,6 +5,7 @@
 #include "vorn/import_features.h"
 
 #include <QElapsedTimer>
+#include <QStringEncoder>
 
 #include <random>
 
@@ -370,6 +371,27 @@ TEST_F(Importer, TakesOurOwnFilesWhichHaveAtMostThreeAttributesOnAnElement)
         EXPECT_TRUE(
             std::holds_alternative<Dictionary>(VORNImportFromMemory(xml, CurrentVORNImportProfile())));
     }
+}
+
+TEST_F(Importer, ReadsAJobNoteOfTextLikeACrowdedTagInEveryEncodingThatTheParserReads)
+{
+    const QByteArray note = "<note" + XMLAttributes(20) + "/>";
+    const QString text =
+        QString::fromUtf8(Document("full_job.xml").replace("Load tray 2\nfirst", "<![CDATA[" + note + "]]>"));
+    QStringEncoder latin1(QStringEncoder::Latin1),
+        utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    const QByteArray files[] = {
+        text.toUtf8(),
+        latin1(QString(text).replace("encoding=\"UTF-8\"", "encoding=\"ISO-LATIN-1\"")),
+        latin1(QString(text).replace("encoding=\"UTF-8\"", "encoding=\"iso8859-1\"")),
+        utf16(QString(text).replace("encoding=\"UTF-8\"", "encoding=\"UTF-16\"")),
+    };
+    const auto imported = VORNImportFromMemory(files[0], CurrentVORNImportProfile());
+    ASSERT_TRUE(std::holds_alternative<Dictionary>(imported));
+    EXPECT_EQ(std::get<Dictionary>(imported)[keys::JobNotesMessage], QString(note));
+    for (const QByteArray& xml : files)
+        EXPECT_TRUE(VORNImportFromMemory(xml, CurrentVORNImportProfile()) == imported)
+            << xml.left(60).toHex().data();
 }
 
 TEST_F(Importer, ALaterFileThatIsSilentAboutSidesLeavesThemAsItWouldAlone)

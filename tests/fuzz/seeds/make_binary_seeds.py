@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the seeds that are not text: small TrueType fonts and printers' answers in IPP."""
+"""Writes the seeds that are not text: small TrueType fonts, printers' answers in IPP, and XML in encodings
+whose bytes are not ASCII's."""
 import pathlib
 import struct
 
@@ -99,6 +100,15 @@ def main():
     ready = collection("media-col-ready", media("", "custom1", "labels", 10000, 14800))
     (replies / "ready_with_text").write_bytes(
         ipp(1, [(0x01, [charset, language, (0x41, "status-message", b"ok")]), (0x04, ready)]))
+
+    scans = HERE / "xml_scan"
+    scans.mkdir(exist_ok=True)
+    document = ('<?xml version="1.0" encoding="{}"?>\n<!DOCTYPE a [<!-- <b c="" d=""> --><?p <e f=""?>]>\n'
+                '<a x="{}" xmlns:p="urn:p"><![CDATA[<g h="" i="">]]><!-- <j k=""> --><p:l m=""/></a>\n')
+    for name, codec, text in [("UTF-16", "utf-16", "é"), ("IBM037", "cp037", "[é]"), ("IBM500", "cp500", "[!]"),
+                              ("ISO-8859-1", "latin-1", "é"), ("UTF-32BE", "utf-32-be", "é"),
+                              ("Shift_JIS", "shift_jis", "日本"), ("ISO-2022-JP", "iso2022_jp", "日本")]:
+        (scans / f"{codec}.xml").write_bytes(document.format(name, text).encode(codec))
 
 
 if __name__ == "__main__":
