@@ -1,5 +1,5 @@
-// The toolkit reads its settings file when a file chooser opens, and locks and replaces it when a chooser or the
-// colour picker closes.
+// The toolkit reads its settings file when a file chooser opens, and locks and replaces it when a chooser or
+// the colour picker closes.
 #include "platform/files.h"
 #include "platform/standard_dialogs.h"
 #include "support/plugin_fixture.h"
