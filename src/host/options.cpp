@@ -12,7 +12,6 @@
 
 #include <climits>
 #include <cmath>
-#include <map>
 
 namespace corvane {
 
@@ -98,28 +97,56 @@ std::optional<QString> OutputProblem(const QString& output)
     return std::nullopt;
 }
 
+constexpr auto kLandscapeOption = "--landscape";
+constexpr std::pair<const char*, QString DialogOptions::*> kTextOptions[] = {
+    {"--ppd", &DialogOptions::ppd},           {"--device-uri", &DialogOptions::deviceURI},
+    {"--job-name", &DialogOptions::jobName},  {"--paper", &DialogOptions::paper},
+    {"--settings", &DialogOptions::settings}, {"--output", &DialogOptions::output},
+    {"--plugins", &DialogOptions::plugIns},
+};
+
+OptionNames DialogOptionNames()
+{
+    OptionNames names{.flags = {kLandscapeOption}};
+    for (const auto& [name, member] : kTextOptions)
+        names.valued += name;
+    return names;
+}
+
 } // namespace
 
-DialogOptions ParseDialogOptions(QStringList arguments, const QString& buildFolder)
+const OptionNames kDialogOptionNames = DialogOptionNames();
+
+std::vector<GivenOption> TakeOptions(QStringList arguments, const OptionNames& names, QStringList* operands)
+{
+    std::vector<GivenOption> given;
+    while (!arguments.isEmpty()) {
+        const QString word = arguments.takeFirst();
+        if (names.flags.contains(word))
+            given.push_back({word, {}});
+        else if (!names.valued.contains(word) && operands)
+            *operands += word;
+        else if (!names.valued.contains(word))
+            throw StartupError{Format("unknown option %@; --help lists the options", DisplayPath(word))};
+        else if (arguments.isEmpty())
+            throw StartupError{Format("%@ needs a value", DisplayPath(word))};
+        else
+            given.push_back({word, arguments.takeFirst()});
+    }
+    return given;
+}
+
+DialogOptions ParseDialogOptions(const QStringList& arguments, const QString& buildFolder)
 {
     DialogOptions options{.ppd = buildFolder + "/printers/corvane-cl-m40.ppd",
                           .plugIns = buildFolder + "/plugins"};
-    const std::map<QString, QString*> texts = {
-        {"--ppd", &options.ppd},           {"--device-uri", &options.deviceURI},
-        {"--job-name", &options.jobName},  {"--paper", &options.paper},
-        {"--settings", &options.settings}, {"--output", &options.output},
-        {"--plugins", &options.plugIns},
-    };
-    while (!arguments.isEmpty()) {
-        const QString option = arguments.takeFirst();
-        if (option == "--landscape")
+    for (const auto& [name, value] : TakeOptions(arguments, kDialogOptionNames)) {
+        if (name == kLandscapeOption)
             options.landscape = true;
-        else if (!texts.contains(option))
-            throw StartupError{Format("unknown option %@; --help lists the options", DisplayPath(option))};
-        else if (arguments.isEmpty())
-            throw StartupError{Format("%@ needs a value", DisplayPath(option))};
-        else
-            *texts.at(option) = arguments.takeFirst();
+        for (const auto& [textName, member] : kTextOptions) {
+            if (name == textName)
+                options.*member = value;
+        }
     }
     for (QString* text : {&options.deviceURI, &options.jobName, &options.paper})
         *text = AsText(*text);

@@ -26,8 +26,29 @@ struct DialogOptions {
 
 extern const char* const kDialogUsage;
 
+/// A command line's options: each of `valued` takes the next word as its value, each of `flags` stands alone.
+struct OptionNames {
+    QStringList valued;
+    QStringList flags;
+};
+
+/// The print dialog's.
+extern const OptionNames kDialogOptionNames;
+
+struct GivenOption {
+    QString name;
+    /// Empty for a flag.
+    QString value;
+};
+
+/// The options in the order given, each with its value, and into `operands` the words that are neither. An
+/// option's value is taken as it is, even where it looks like an option. Throws StartupError for an option
+/// without its value, and, where `operands` is null, for any other word.
+std::vector<GivenOption> TakeOptions(QStringList arguments, const OptionNames& names,
+                                     QStringList* operands = nullptr);
+
 /// The sample printer and the plug-ins are looked for in `buildFolder`. Throws StartupError.
-DialogOptions ParseDialogOptions(QStringList arguments, const QString& buildFolder);
+DialogOptions ParseDialogOptions(const QStringList& arguments, const QString& buildFolder);
 
 /// The folder above the one that the running program is in.
 QString BuildFolderOfProgram();

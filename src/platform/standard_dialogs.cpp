@@ -175,7 +175,11 @@ public:
     {
         setOption(QFileDialog::DontUseNativeDialog);
         setOption(QFileDialog::HideNameFilterDetails);
-        return RunOverFrontWindow(*this) == QDialog::Accepted ? chosen_ : QStringList();
+        const bool accepted = RunOverFrontWindow(*this) == QDialog::Accepted;
+        // The toolkit writes what the chooser remembers as the chooser goes, into whatever has meanwhile
+        // taken the place of its file or lock.
+        SettleToolkitSettings();
+        return accepted ? chosen_ : QStringList();
     }
 
     void accept() override
@@ -300,8 +304,10 @@ std::optional<QColor> PickColor(const QColor& initial)
     SettleToolkitSettings();
     QColorDialog picker(initial);
     picker.setOption(QColorDialog::DontUseNativeDialog);
-    return RunOverFrontWindow(picker) == QDialog::Accepted ? std::optional(picker.selectedColor())
-                                                           : std::nullopt;
+    const bool accepted = RunOverFrontWindow(picker) == QDialog::Accepted;
+    // Likewise the colours that the user has added.
+    SettleToolkitSettings();
+    return accepted ? std::optional(picker.selectedColor()) : std::nullopt;
 }
 
 void Beep()

@@ -49,7 +49,7 @@ std::optional<QColor> PickColor(const QColor& initial);
 /// long it waits. So the file is kept in a folder of the Preferences folder that only the user may enter,
 /// `com.corvane.print.toolkit`. While that folder is not so, or the file or its lock is no regular file of a
 /// sane size, the toolkit is given a temporary folder of its own instead, and what it remembers lasts as long
-/// as the process. Both dialogs ask this before they open.
+/// as the process. Both dialogs ask this before they open, and again before the toolkit writes as they close.
 void SettleToolkitSettings();
 
 void Beep();

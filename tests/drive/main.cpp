@@ -16,14 +16,38 @@ namespace {
 
 using namespace corvane;
 
-/// Takes the option and its value out of the arguments.
-QString TakeOption(QStringList& arguments, const QString& option, const QString& fallback)
+/// The driver's own options, and the dialog's, which it passes on.
+struct DriverOptions {
+    QStringList dialog;
+    std::optional<QString> home;
+    std::optional<QString> locale;
+    std::optional<QString> system;
+    bool times = false;
+};
+
+/// Takes the options from the command line, whose other words go to `files`, or from a scenario's `options`
+/// lines, which cannot move the home folder that their `$HOME` stands for. Throws StartupError.
+DriverOptions TakeDriverOptions(const QStringList& words, QStringList* files)
 {
-    const qsizetype position = arguments.indexOf(option);
-    if (position < 0 || position + 1 == arguments.size())
-        return fallback;
-    arguments.removeAt(position);
-    return arguments.takeAt(position);
+    OptionNames names = kDialogOptionNames;
+    names.valued += {"--locale", "--system"};
+    if (files)
+        names.valued += "--home";
+    names.flags += "--times";
+    DriverOptions options;
+    for (const auto& [name, value] : TakeOptions(words, names, files)) {
+        if (name == "--home")
+            options.home = value;
+        else if (name == "--locale")
+            options.locale = value;
+        else if (name == "--system")
+            options.system = value;
+        else if (name == "--times")
+            options.times = true;
+        else
+            options.dialog += names.flags.contains(name) ? QStringList{name} : QStringList{name, value};
+    }
+    return options;
 }
 
 /// The words of the scenario's `options` lines.
@@ -37,33 +61,40 @@ QStringList OptionsOfScenario(const QString& scenario, const Stage& stage)
     return options;
 }
 
-int Drive(QStringList arguments)
+int Drive(const QStringList& arguments)
 {
-    if (arguments.isEmpty())
+    // The scenario may come before, among or after the options, as long as it takes no option's place.
+    QStringList files;
+    const DriverOptions given = TakeDriverOptions(arguments, &files);
+    if (files.size() != 1)
         throw StartupError{
-            "usage: drive [the dialog's options] [--home DIR] [--locale NAME] [--system 10.N] FILE"};
-    const QString file = arguments.takeLast();
+            QString(files.isEmpty() ? "no scenario to play" : "one scenario at a time") +
+            "; usage: drive [the dialog's options] [--home DIR] [--locale NAME] [--system 10.N] FILE"};
+    const QString file = files.first();
     FileError error;
     const auto scenario = ReadFile(file, read_limits::kResource, &error);
     if (!scenario)
-        throw StartupError{Format("cannot read %@: %@", file, error.reason)};
+        throw StartupError{Format("cannot read %@: %@", DisplayPath(file), error.reason)};
 
     const QTemporaryDir scratch;
-    const QString home = QDir(TakeOption(arguments, "--home", scratch.path())).absolutePath();
+    const QString home = QDir(given.home.value_or(scratch.path())).absolutePath();
     qputenv("XDG_CONFIG_HOME", PathBytes(home + "/config"));
     qputenv("XDG_DATA_HOME", PathBytes(home + "/data"));
     Stage stage{.variables = {{"BUILD", BuildFolderOfProgram()},
                               {"HERE", QFileInfo(file).absolutePath()},
                               {"HOME", home}}};
 
-    arguments = QStringList{"--output", scratch.filePath("ticket.plist")} +
-                OptionsOfScenario(*scenario, stage) + arguments;
-    if (arguments.removeOne("--times"))
+    // The command line's options go over the scenario's.
+    const DriverOptions written = TakeDriverOptions(OptionsOfScenario(*scenario, stage), nullptr);
+    if (given.times || written.times)
         stage.stopwatch = [](int line, double milliseconds) { std::printf("%d %.3f\n", line, milliseconds); };
-    QLocale::setDefault(QLocale(TakeOption(arguments, "--locale", "en_US")));
-    if (const QStringList version = TakeOption(arguments, "--system", {}).split('.'); version.size() > 1)
+    QLocale::setDefault(QLocale(given.locale.value_or(written.locale.value_or("en_US"))));
+    if (const QStringList version = given.system.value_or(written.system.value_or("")).split('.');
+        version.size() > 1)
         SetSystemVersion({version[0].toInt(), version[1].toInt(), version.value(2).toInt()});
-    DialogOptions options = ParseDialogOptions(arguments, BuildFolderOfProgram());
+    DialogOptions options = ParseDialogOptions(QStringList{"--output", scratch.filePath("ticket.plist")} +
+                                                   written.dialog + given.dialog,
+                                               BuildFolderOfProgram());
     // An unreadable file is to be reported here, not from inside the event loop.
     CreatePrintSession(options);
     for (const QString& name : FolderEntries(options.plugIns)) {

@@ -4,6 +4,7 @@
 #include "platform/standard_dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 
 namespace corvane {
@@ -136,6 +137,40 @@ TEST(Drive, EndsWithAStatusAndNamesTheLineThatFailed)
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_THAT(failed.errors.data(), testing::EndsWith("test.drive:2: nothing has been printed\n"));
     EXPECT_EQ(drive("options --colour").exitCode, 2);
+}
+
+TEST(Drive, TakesTheDialogsOptionsAsTheDialogDoesWhereverTheScenarioStands)
+{
+    const TemporaryHome home;
+    // The sample printer's, as the print dialog opens it from where it is started.
+    const QString ppd = SourcePath("printers/corvane-cl-m40.ppd");
+    const QString nearby = QDir::current().relativeFilePath(ppd);
+    const auto drive = [&](const QString& jobName, const QStringList& before, const QStringList& after) {
+        const QString scenario =
+            home.write("test.drive", "ok\n"
+                                     "expect ticket com.corvane.print.VORNOptions present\n"
+                                     "expect ticket com.apple.print.JobInfo.PMJobName '" +
+                                         jobName.toUtf8() + "'\n");
+        return RunTool(BuildPath("bin/drive"), before + QStringList{scenario} + after);
+    };
+    const std::tuple<QString, QStringList, QStringList> cases[] = {
+        {"Report", {"--ppd", ppd, "--job-name", "Report"}, {}},
+        {"Report", {}, {"--ppd", ppd, "--job-name", "Report"}},
+        {"Report", {"--job-name", "Report"}, {"--ppd", nearby}},
+        // Values that look like the driver's own options.
+        {"--times", {"--ppd", ppd, "--job-name", "--times"}, {}},
+        {"--home", {"--job-name", "--home", "--ppd", nearby}, {}},
+    };
+    for (const auto& [jobName, before, after] : cases) {
+        const ToolResult result = drive(jobName, before, after);
+        EXPECT_EQ(result.exitCode, 0)
+            << (before + QStringList{"FILE"} + after).join(' ').toStdString() << ": " << result.errors.data();
+    }
+
+    const ToolResult withoutScenario = RunTool(BuildPath("bin/drive"), {"--ppd", ppd});
+    EXPECT_EQ(withoutScenario.exitCode, 2);
+    EXPECT_THAT(withoutScenario.errors.data(),
+                testing::HasSubstr("drive: no scenario to play; usage: drive"));
 }
 
 } // namespace

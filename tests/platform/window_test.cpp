@@ -4,10 +4,12 @@
 #include "platform/sample_dialog.h"
 #include "platform/standard_dialogs.h"
 #include "platform/widgets/simple_widgets.h"
+#include "support/focus_frame.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QScreen>
 #include <QStyleOption>
 #include <QTabBar>
@@ -88,11 +90,15 @@ TEST_F(WindowTest, EveryControlThatTakesTheFocusShowsIt)
         };
         for (const auto& [name, widget] : controls) {
             const QImage without = look(*widget, false);
-            EXPECT_NE(without, look(*widget, true)) << name;
+            EXPECT_TRUE(DrawsAFocusFrame(without, look(*widget, true))) << name;
         }
         list.setRows({1, 2});
         const QImage without = look(*As(list), false);
-        EXPECT_NE(without, look(*As(list), true)) << "list";
+        EXPECT_TRUE(DrawsAFocusFrame(without, look(*As(list), true))) << "list";
+        // Which shows its text cursor too.
+        control(11).setReadOnly(false);
+        const QImage text = look(*As(control(11)), false);
+        EXPECT_TRUE(DrawsAFocusFrame(text, look(*As(control(11)), true))) << "text view";
 
         // The button without and with the focus, the default button without and with it: all four differ.
         const QImage buttons[] = {look(*As(control(13)), false), look(*As(control(13)), true),
@@ -101,6 +107,36 @@ TEST_F(WindowTest, EveryControlThatTakesTheFocusShowsIt)
             for (std::size_t other = one + 1; other < std::size(buttons); ++other)
                 EXPECT_NE(buttons[one], buttons[other]) << one << " and " << other;
         }
+    };
+    EXPECT_TRUE(playOnWindow("call compare \n cancel"));
+}
+
+TEST_F(WindowTest, AFieldShowsTheFocusByItsFrameWhetherItsTextCursorIsOnOrOff)
+{
+    // Its frame drawn alike with and without the focus, as by a style sheet: only the text cursor tells.
+    As(control(4))->setStyleSheet("QLineEdit { border: 1px solid gray }");
+    const auto look = [&](const Control& field, bool focused) {
+        (focused ? As(field) : As(control(13)))->setFocus(Qt::TabFocusReason);
+        return As(field)->grab().toImage();
+    };
+    hooks["compare"] = [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(As(window)));
+        const QImage without = look(control(1), false);
+        const QImage cursorOn = look(control(1), true);
+        QImage cursorOff = cursorOn;
+        for (const QDeadlineTimer patience(3000); cursorOff == cursorOn && !patience.hasExpired();) {
+            QTest::qWait(20);
+            cursorOff = As(control(1))->grab().toImage();
+        }
+        ASSERT_NE(cursorOff, cursorOn) << "the text cursor does not flash";
+        EXPECT_TRUE(DrawsAFocusFrame(without, cursorOn));
+        EXPECT_TRUE(DrawsAFocusFrame(without, cursorOff));
+        EXPECT_FALSE(DrawsAFocusFrame(cursorOff, cursorOn)) << "the text cursor alone";
+
+        const QImage unframed = look(control(4), false);
+        const QImage unframedFocused = look(control(4), true);
+        EXPECT_NE(unframed, unframedFocused) << "the text cursor shows";
+        EXPECT_FALSE(DrawsAFocusFrame(unframed, unframedFocused)) << "a field without a focus frame";
     };
     EXPECT_TRUE(playOnWindow("call compare \n cancel"));
 }

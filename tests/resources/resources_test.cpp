@@ -8,6 +8,7 @@
 #include "platform/widgets/control_state.h"
 #include "platform/widgets/simple_widgets.h"
 #include "platform/window.h"
+#include "support/focus_frame.h"
 #include "support/test_support.h"
 
 #include <QApplication>
@@ -245,7 +246,7 @@ TEST_P(BundleTest, EveryControlThatTakesTheFocusShowsItInEveryWindow)
                 focused->clearFocus();
             const QImage without = control->grab().toImage();
             control->setFocus(Qt::TabFocusReason);
-            EXPECT_NE(control->grab().toImage(), without)
+            EXPECT_TRUE(DrawsAFocusFrame(without, control->grab().toImage()))
                 << form.completeBaseName().toStdString() << ": " << NameOf(*control).toStdString();
         }
     }

@@ -99,14 +99,17 @@ UnreadableFile::UnreadableFile(Kind kind, const QString& path, std::int64_t limi
     switch (kind) {
     case Pipe:
         EXPECT_EQ(mkfifo(file, S_IRUSR | S_IWUSR), 0);
-        unblocker_ = std::jthread([file](const std::stop_token& stop) {
+        unblocker_ = std::jthread([file, waited = readerWaited_](const std::stop_token& stop) {
             const auto end = std::chrono::steady_clock::now() + kPatience;
             while (!stop.stop_requested()) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 if (std::chrono::steady_clock::now() < end)
                     continue;
-                if (const int writer = open(file, O_WRONLY | O_NONBLOCK); writer >= 0)
+                // Without waiting, a writer opens only while a reader has the pipe open.
+                if (const int writer = open(file, O_WRONLY | O_NONBLOCK); writer >= 0) {
+                    *waited = true;
                     close(writer);
+                }
             }
         });
         break;

@@ -10,8 +10,10 @@
 
 #include <sys/resource.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <ostream>
 #include <thread>
 
@@ -87,8 +89,13 @@ public:
     /// For a failure's message.
     std::string name() const;
 
+    /// Whether a reader has been waiting for a writer to the pipe, in this process or another, until the
+    /// patience was over.
+    bool keptAReaderWaiting() const { return *readerWaited_; }
+
 private:
     Kind kind_;
+    std::shared_ptr<std::atomic<bool>> readerWaited_ = std::make_shared<std::atomic<bool>>(false);
     /// Once the patience is over, it opens a pipe's other end again and again, so that a reader that
     /// waits for a writer fails its test instead of hanging it.
     std::jthread unblocker_;
