@@ -61,15 +61,17 @@ QStringList OptionsOfScenario(const QString& scenario, const Stage& stage)
     return options;
 }
 
+constexpr auto kDriverUsage =
+    "usage: drive [the dialog's options] [--home DIR] [--locale NAME] [--system 10.N] [--times] FILE";
+
 int Drive(const QStringList& arguments)
 {
     // The scenario may come before, among or after the options, as long as it takes no option's place.
     QStringList files;
     const DriverOptions given = TakeDriverOptions(arguments, &files);
     if (files.size() != 1)
-        throw StartupError{
-            QString(files.isEmpty() ? "no scenario to play" : "one scenario at a time") +
-            "; usage: drive [the dialog's options] [--home DIR] [--locale NAME] [--system 10.N] FILE"};
+        throw StartupError{QString(files.isEmpty() ? "no scenario to play" : "one scenario at a time") +
+                           "; " + kDriverUsage};
     const QString file = files.first();
     FileError error;
     const auto scenario = ReadFile(file, read_limits::kResource, &error);
@@ -129,6 +131,18 @@ int main(int argc, char** argv)
         QStringList arguments;
         for (char** argument = argv + 1; argument < argv + argc; ++argument)
             arguments += PathFromBytes(*argument);
+        // The messages about options point here, as the dialog's do.
+        if (arguments == QStringList{"--help"}) {
+            const QString dialogOptions = QString(kDialogUsage).section('\n', 1);
+            std::printf("%s\n"
+                        "  --home DIR           where the preferences live (default: a fresh folder)\n"
+                        "  --locale NAME        the locale (default: en_US)\n"
+                        "  --system 10.N        the system version that the plug-ins see\n"
+                        "  --times              print each action's line and milliseconds\n"
+                        "the dialog's options:\n%s",
+                        kDriverUsage, qPrintable(dialogOptions));
+            return EXIT_SUCCESS;
+        }
         return Drive(arguments);
     } catch (const StartupError& error) {
         Log(Format("drive: %@\n", error.message));

@@ -1,5 +1,6 @@
 // Every scenario relies on the driver's failing when it should.
 
+#include "host/options.h"
 #include "platform/sample_dialog.h"
 #include "platform/standard_dialogs.h"
 
@@ -171,6 +172,16 @@ TEST(Drive, TakesTheDialogsOptionsAsTheDialogDoesWhereverTheScenarioStands)
     EXPECT_EQ(withoutScenario.exitCode, 2);
     EXPECT_THAT(withoutScenario.errors.data(),
                 testing::HasSubstr("drive: no scenario to play; usage: drive"));
+}
+
+TEST(Drive, NamesWithHelpEveryOptionThatItTakes)
+{
+    const ToolResult help = RunTool(BuildPath("bin/drive"), {"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const QString& option : kDialogOptionNames.valued + kDialogOptionNames.flags +
+                                     QStringList{"--home", "--locale", "--system", "--times"})
+        EXPECT_THAT(help.output.data(), testing::HasSubstr("  " + option.toStdString() + " "))
+            << option.toStdString();
 }
 
 } // namespace
