@@ -392,6 +392,28 @@ mode_t NewFileMode(int folder)
     return kAnyone & (owner << 6 | mask.value_or(group) << 3 | others);
 }
 
+/// Renames the file of the folder to its name and the first of the endings that nothing in the folder has,
+/// and never replaces anything; EEXIST when every name is taken.
+std::error_code RenameToFreeName(int folder, const QByteArray& name, const QByteArrayList& endings)
+{
+    for (const QByteArray& ending : endings) {
+        const QByteArray free = name + ending;
+        int renamed = renameat2(folder, name, folder, free, RENAME_NOREPLACE);
+        // Where the folder's file system cannot rename without replacing, a second name is made, which never
+        // replaces either, and the first removed.
+        if (renamed != 0 && errno == EINVAL) {
+            renamed = linkat(folder, name, folder, free, 0);
+            if (renamed == 0)
+                unlinkat(folder, name, 0);
+        }
+        if (renamed == 0)
+            return {};
+        if (errno != EEXIST)
+            return LastError();
+    }
+    return std::make_error_code(std::errc::file_exists);
+}
+
 std::optional<QString> StandardFolder(const char* variable, const char* belowHome)
 {
     QString path = PathFromBytes(qgetenv(variable));
@@ -516,30 +538,6 @@ std::error_code MakeFolder(const QString& path)
     return {};
 }
 
-std::error_code RenameToFreeName(const QString& path, const QByteArrayList& names)
-{
-    const auto [folder, name] = FolderAndName(PathBytes(path));
-    const PathWalk walk(folder + '/');
-    if (const std::error_code failure = walk.failure())
-        return failure;
-    const int in = walk.folder();
-    for (const QByteArray& free : names) {
-        int renamed = renameat2(in, name, in, free, RENAME_NOREPLACE);
-        // Where the folder's file system cannot rename without replacing, a second name is made, which never
-        // replaces either, and the first removed.
-        if (renamed != 0 && errno == EINVAL) {
-            renamed = linkat(in, name, in, free, 0);
-            if (renamed == 0)
-                unlinkat(in, name, 0);
-        }
-        if (renamed == 0)
-            return {};
-        if (errno != EEXIST)
-            return LastError();
-    }
-    return std::make_error_code(std::errc::file_exists);
-}
-
 QStringList FolderEntries(const QString& folder)
 {
     const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(PathBytes(folder)), closedir);
@@ -660,7 +658,7 @@ std::error_code FileToReplace(const QString& path, QString& target, const LinkOw
 }
 
 std::error_code ReplaceFile(const QString& path, const QByteArray& contents, FileAccess access,
-                            std::optional<FileStamp>* written)
+                            std::optional<FileStamp>* written, const QByteArrayList& keptEndings)
 {
     const PathWalk walk(PathBytes(path));
     if (const std::error_code failure = walk.failure())
@@ -696,12 +694,20 @@ std::error_code ReplaceFile(const QString& path, const QByteArray& contents, Fil
         std::ignore = fchown(file.descriptor, -1, old.st_gid);
     errno = 0;
     struct stat done {};
-    if (!WriteWhole(file.descriptor, contents) || fchmod(file.descriptor, mode) != 0 ||
-        fstat(file.descriptor, &done) != 0 || renameat(folder, temporary, folder, name) != 0) {
-        const std::error_code error = LastError();
+    const auto failed = [&](std::error_code error) {
         unlinkat(folder, temporary, 0);
         return error;
+    };
+    if (!WriteWhole(file.descriptor, contents) || fchmod(file.descriptor, mode) != 0 ||
+        fstat(file.descriptor, &done) != 0)
+        return failed(LastError());
+    // The old file is moved aside only now, so that a write that fails leaves it where it was.
+    if (replacing && !keptEndings.isEmpty()) {
+        if (const std::error_code error = RenameToFreeName(folder, name, keptEndings))
+            return failed(error);
     }
+    if (renameat(folder, temporary, folder, name) != 0)
+        return failed(LastError());
     if (const auto call = gOnFileReplaced)
         call(path);
     // The descriptor still holds the file that was written, whatever has taken its place since. The rename
