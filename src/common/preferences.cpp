@@ -137,32 +137,22 @@ void RememberUnkept(StringKey kept, std::error_code error, std::int64_t limitByt
         gUnkept.append({kept, error, limitBytes, toldBefore});
 }
 
-/// Moves a damaged file aside under the first free name of NAME.damaged, NAME.damaged-2 and so on, so
-/// that a copy kept earlier is never written over.
-std::error_code KeepDamaged(const QString& path)
-{
-    constexpr int kMostCopies = 1000;
-    const QByteArray name = PathBytes(path.section('/', -1));
-    QByteArrayList names;
-    for (int copy = 1; copy <= kMostCopies; ++copy)
-        names.append(name + ".damaged" + (copy == 1 ? "" : '-' + QByteArray::number(copy)));
-    return RenameToFreeName(path, names);
-}
-
 /// Refuses contents that would be larger than the file may be read, since the next reading would then lose
-/// all of it; the old file stays as it is.
+/// all of it; the old file stays as it is. A damaged file is kept beside the new one under the first free
+/// name of NAME.damaged, NAME.damaged-2 and so on, so that a copy kept earlier is never written over; the new
+/// file takes its place as it would that of any file, and so keeps its permissions.
 std::error_code ReplacePropertyList(const QString& path, const QByteArray& xml, std::int64_t limitBytes,
                                     bool damaged, FileAccess access = FileAccess::Usual,
                                     std::optional<FileStamp>* written = nullptr)
 {
+    constexpr int kMostCopies = 1000;
     if (xml.size() > limitBytes)
         return kPastReadLimit;
     // A damaged file has read as empty, so the new contents hold nothing of what might be rescued from it.
-    if (damaged) {
-        if (const std::error_code error = KeepDamaged(path))
-            return error;
-    }
-    return ReplaceFile(path, xml, access, written);
+    QByteArrayList endings;
+    for (int copy = 1; damaged && copy <= kMostCopies; ++copy)
+        endings.append(".damaged" + (copy == 1 ? "" : '-' + QByteArray::number(copy)));
+    return ReplaceFile(path, xml, access, written, endings);
 }
 
 } // namespace

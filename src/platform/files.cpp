@@ -4,10 +4,12 @@
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <QtEndian>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <tuple>
 
 namespace corvane {
 
@@ -349,6 +352,68 @@ mode_t FileCreationMask()
     return mask;
 }
 
+/// The permissions that the system gives a file that is made in the folder with 0666: where the folder has a
+/// default ACL, those that it grants, which the umask does not cut; or else 0666 less the umask. A default
+/// ACL that cannot be read leaves the file its owner's alone.
+mode_t NewFileMode(int folder)
+{
+    constexpr mode_t kAnyone = 0666, kOwnerOnly = 0600;
+    // As the system keeps an ACL: its version, then for each entry a tag, permissions and an id, each
+    // little-endian.
+    constexpr std::uint32_t kACLVersion = 2;
+    constexpr qsizetype kVersionBytes = 4, kEntryBytes = 8;
+    enum : std::uint16_t { kOwnerEntry = 0x01, kGroupEntry = 0x04, kMaskEntry = 0x10, kOthersEntry = 0x20 };
+    // The folder is open for looking it up only, which the calls on attributes do not take.
+    const QByteArray path = "/proc/self/fd/" + QByteArray::number(folder);
+    constexpr auto kDefaultACL = "system.posix_acl_default";
+    const ssize_t size = getxattr(path, kDefaultACL, nullptr, 0);
+    if (size < 0 && (errno == ENODATA || errno == ENOTSUP || errno == ENOENT))
+        return kAnyone & ~FileCreationMask();
+    QByteArray acl(std::max<ssize_t>(size, 0), Qt::Uninitialized);
+    if (size < kVersionBytes || getxattr(path, kDefaultACL, acl.data(), acl.size()) != size ||
+        (size - kVersionBytes) % kEntryBytes != 0 ||
+        qFromLittleEndian<std::uint32_t>(acl.constData()) != kACLVersion)
+        return kOwnerOnly;
+    mode_t owner = 0, group = 0, others = 0;
+    std::optional<mode_t> mask;
+    for (qsizetype at = kVersionBytes; at < size; at += kEntryBytes) {
+        const auto tag = qFromLittleEndian<std::uint16_t>(acl.constData() + at);
+        const mode_t permissions = qFromLittleEndian<std::uint16_t>(acl.constData() + at + 2) & 07;
+        if (tag == kOwnerEntry)
+            owner = permissions;
+        else if (tag == kGroupEntry)
+            group = permissions;
+        else if (tag == kMaskEntry)
+            mask = permissions;
+        else if (tag == kOthersEntry)
+            others = permissions;
+    }
+    // Where there is a mask, the group's permissions of the file are those of the mask.
+    return kAnyone & (owner << 6 | mask.value_or(group) << 3 | others);
+}
+
+/// Renames the file of the folder to its name and the first of the endings that nothing in the folder has,
+/// and never replaces anything; EEXIST when every name is taken.
+std::error_code RenameToFreeName(int folder, const QByteArray& name, const QByteArrayList& endings)
+{
+    for (const QByteArray& ending : endings) {
+        const QByteArray free = name + ending;
+        int renamed = renameat2(folder, name, folder, free, RENAME_NOREPLACE);
+        // Where the folder's file system cannot rename without replacing, a second name is made, which never
+        // replaces either, and the first removed.
+        if (renamed != 0 && errno == EINVAL) {
+            renamed = linkat(folder, name, folder, free, 0);
+            if (renamed == 0)
+                unlinkat(folder, name, 0);
+        }
+        if (renamed == 0)
+            return {};
+        if (errno != EEXIST)
+            return LastError();
+    }
+    return std::make_error_code(std::errc::file_exists);
+}
+
 std::optional<QString> StandardFolder(const char* variable, const char* belowHome)
 {
     QString path = PathFromBytes(qgetenv(variable));
@@ -473,30 +538,6 @@ std::error_code MakeFolder(const QString& path)
     return {};
 }
 
-std::error_code RenameToFreeName(const QString& path, const QByteArrayList& names)
-{
-    const auto [folder, name] = FolderAndName(PathBytes(path));
-    const PathWalk walk(folder + '/');
-    if (const std::error_code failure = walk.failure())
-        return failure;
-    const int in = walk.folder();
-    for (const QByteArray& free : names) {
-        int renamed = renameat2(in, name, in, free, RENAME_NOREPLACE);
-        // Where the folder's file system cannot rename without replacing, a second name is made, which never
-        // replaces either, and the first removed.
-        if (renamed != 0 && errno == EINVAL) {
-            renamed = linkat(in, name, in, free, 0);
-            if (renamed == 0)
-                unlinkat(in, name, 0);
-        }
-        if (renamed == 0)
-            return {};
-        if (errno != EEXIST)
-            return LastError();
-    }
-    return std::make_error_code(std::errc::file_exists);
-}
-
 QStringList FolderEntries(const QString& folder)
 {
     const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(PathBytes(folder)), closedir);
@@ -617,7 +658,7 @@ std::error_code FileToReplace(const QString& path, QString& target, const LinkOw
 }
 
 std::error_code ReplaceFile(const QString& path, const QByteArray& contents, FileAccess access,
-                            std::optional<FileStamp>* written)
+                            std::optional<FileStamp>* written, const QByteArrayList& keptEndings)
 {
     const PathWalk walk(PathBytes(path));
     if (const std::error_code failure = walk.failure())
@@ -637,25 +678,36 @@ std::error_code ReplaceFile(const QString& path, const QByteArray& contents, Fil
         return LastError();
 
     constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
-    constexpr mode_t kAnyone = kOwnerOnly | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
     // Nobody else can open the new file before it holds all of the contents, and so keep reading what
     // follows. Only then does it get the permissions that it is to have: those of the file that it
-    // replaces, or those of a new file, which the umask cuts.
+    // replaces, or those that the system gives a new file.
     const mode_t mode = access == FileAccess::OwnerOnly ? kOwnerOnly
                         : replacing                     ? old.st_mode & 0777
-                                                        : kAnyone & ~FileCreationMask();
+                                                        : NewFileMode(folder);
     QByteArray temporary;
     Descriptor file{CreateBeside(folder, name, kOwnerOnly, temporary)};
     if (file.descriptor < 0)
         return LastError();
+    // A file that is replaced keeps its group too, so that its permissions still mean whom they meant. Where
+    // the user may not give it that group, it has the group that a new file gets, as it had before.
+    if (replacing)
+        std::ignore = fchown(file.descriptor, -1, old.st_gid);
     errno = 0;
     struct stat done {};
-    if (!WriteWhole(file.descriptor, contents) || fchmod(file.descriptor, mode) != 0 ||
-        fstat(file.descriptor, &done) != 0 || renameat(folder, temporary, folder, name) != 0) {
-        const std::error_code error = LastError();
+    const auto failed = [&](std::error_code error) {
         unlinkat(folder, temporary, 0);
         return error;
+    };
+    if (!WriteWhole(file.descriptor, contents) || fchmod(file.descriptor, mode) != 0 ||
+        fstat(file.descriptor, &done) != 0)
+        return failed(LastError());
+    // The old file is moved aside only now, so that a write that fails leaves it where it was.
+    if (replacing && !keptEndings.isEmpty()) {
+        if (const std::error_code error = RenameToFreeName(folder, name, keptEndings))
+            return failed(error);
     }
+    if (renameat(folder, temporary, folder, name) != 0)
+        return failed(LastError());
     if (const auto call = gOnFileReplaced)
         call(path);
     // The descriptor still holds the file that was written, whatever has taken its place since. The rename

@@ -139,18 +139,17 @@ std::error_code FileToReplace(const QString& path, QString& target, const LinkOw
 /// they are on the disk, so after a failure or a crash the old contents are still whole. The path is
 /// followed as FileToReplace says, part by part from one open folder to the next, and a link at its end
 /// replaces its target. A pipe or a device is never replaced. The new file is its owner's alone until its
-/// contents are on the disk; only then does it get the permissions of the old file, or those of a new one
-/// (0666 less the umask). With OwnerOnly it stays its owner's alone. `written` is the stamp of the file that
-/// was written, as it is once in place, even when another has taken its place since; nothing when it was
-/// changed the moment it got there.
+/// contents are on the disk; only then does it get the permissions of the old file, or those that the system
+/// gives a new one there (0666 less the umask, or what the folder's default ACL grants). With OwnerOnly it
+/// stays its owner's alone. It keeps the old file's group where the user may give it that group. `written` is
+/// the stamp of the file that was written, as it is once in place, even when another has taken its place
+/// since; nothing when it was changed the moment it got there. With `keptEndings`, the old file is kept, as
+/// it is, beside the new one under its name and the first of those endings that nothing in its folder has;
+/// nothing is replaced when all of them are taken (EEXIST).
 std::error_code ReplaceFile(const QString& path, const QByteArray& contents,
                             FileAccess access = FileAccess::Usual,
-                            std::optional<FileStamp>* written = nullptr);
-
-/// Renames what is at the path, a link itself rather than where it leads, to the first of the names that
-/// nothing in its folder has, and never replaces anything; the folder is reached as FileToReplace says.
-/// EEXIST when every name is taken.
-std::error_code RenameToFreeName(const QString& path, const QByteArrayList& names);
+                            std::optional<FileStamp>* written = nullptr,
+                            const QByteArrayList& keptEndings = {});
 
 /// Calls `call` with the path each time ReplaceFile has put its file in place, before it takes the stamp:
 /// there a test stands in for another writer that replaces the file in turn. Nothing is called by default.

@@ -8,6 +8,8 @@
 #include <QDir>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <thread>
@@ -158,6 +160,43 @@ TEST(Preferences, ADamagedFileReadsAsEmptyAndIsKeptBesideTheNewOne)
             EXPECT_EQ(ReadFile(path + ".damaged", read_limits::kSettings), damaged);
         }
     }
+}
+
+TEST(Preferences, EveryFileKeepsThePermissionsThatTheUserGaveItAndItsLinkWhenItIsDamaged)
+{
+    const mode_t usualMask = umask(022);
+    for (const Folder& folder : kFolders) {
+        for (const QByteArray& before :
+             {QByteArray("<plist><dict><key>cut o"), PropertyListXML(Dictionary{})}) {
+            for (const mode_t mode : {0600, 0640}) {
+                const TemporaryHome home;
+                const QString path = home.write(folder.path + QString(kFile), before);
+                chmod(PathBytes(path), mode);
+                Reported(before.startsWith("<plist><dict><key>cut") ? folder.parseReport : "", folder.read);
+                EXPECT_TRUE(folder.write({{"write", 1}}));
+                EXPECT_EQ(folder.read()["write"], 1);
+                struct stat status {};
+                ASSERT_EQ(stat(PathBytes(path), &status), 0);
+                EXPECT_EQ(status.st_mode & 0777, mode) << folder.path << " " << before.data();
+            }
+        }
+        // A link of the user's own to a damaged file elsewhere stays, and the file that it leads to is kept
+        // beside the new one.
+        const TemporaryHome home;
+        const QString target = home.write("elsewhere/" + QString(kFile), "<plist>cut");
+        MakeFolders(home.path(folder.path));
+        const QString path = home.path(folder.path + QString(kFile));
+        ASSERT_EQ(symlink(PathBytes(target), PathBytes(path)), 0);
+        Reported(folder.parseReport, folder.read);
+        EXPECT_TRUE(folder.write({{"write", 1}}));
+        EXPECT_EQ(KindOfFile(path), FileKind::Regular);
+        EXPECT_TRUE(QFileInfo(path).isSymLink()) << folder.path;
+        EXPECT_EQ(ParsePropertyList(ReadFile(target, folder.limitBytes).value_or("")),
+                  Value(Dictionary{{"write", 1}}))
+            << folder.path;
+        EXPECT_EQ(ReadFile(target + ".damaged", folder.limitBytes), "<plist>cut") << folder.path;
+    }
+    umask(usualMask);
 }
 
 TEST(Preferences, NothingIsMovedOrWrittenThroughAFolderLinkThatAnotherUserHasPlanted)

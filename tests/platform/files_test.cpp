@@ -6,10 +6,13 @@
 #include <QSettings>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <array>
 #include <climits>
 #include <csignal>
 #include <filesystem>
@@ -257,6 +260,99 @@ TEST(ReplaceFile, KeepsThePermissionsOfTheOldFileOrGivesOnlyItsOwnerAny)
     EXPECT_EQ(permissions("owned"), perms::owner_read | perms::owner_write);
     EXPECT_EQ(permissions("fresh"), perms::owner_read | perms::owner_write);
     EXPECT_EQ(ReadFile(kept, 100), "new");
+}
+
+/// A default ACL as the system keeps it: a version, then a tag, permissions and an id for each entry.
+QByteArray DefaultACL(std::initializer_list<std::tuple<std::uint16_t, std::uint16_t, std::uint32_t>> entries)
+{
+    QByteArray bytes = QByteArray::fromHex("02000000");
+    for (const auto& [tag, permissions, id] : entries) {
+        const std::array<unsigned char, 8> entry{
+            static_cast<unsigned char>(tag),         static_cast<unsigned char>(tag >> 8),
+            static_cast<unsigned char>(permissions), static_cast<unsigned char>(permissions >> 8),
+            static_cast<unsigned char>(id),          static_cast<unsigned char>(id >> 8),
+            static_cast<unsigned char>(id >> 16),    static_cast<unsigned char>(id >> 24)};
+        bytes.append(reinterpret_cast<const char*>(entry.data()), entry.size());
+    }
+    return bytes;
+}
+
+TEST(ReplaceFile, GivesEveryNewFileThePermissionsGroupAndACLThatTheSystemGivesANewFileThere)
+{
+    constexpr std::uint16_t kOwner = 0x01, kUser = 0x02, kGroup = 0x04, kMask = 0x10, kOthers = 0x20;
+    constexpr std::uint32_t kNoOne = 0xFFFFFFFF, kAnotherUser = 4242;
+    struct Case {
+        const char* name;
+        mode_t mask;
+        QByteArray defaultACL;
+        /// The folder hands its group, 4242, to what is made in it.
+        bool setGroup = false;
+    } const cases[] = {
+        {"umask 077", 077, {}},
+        {"umask 027", 027, {}},
+        {"umask 002", 002, {}},
+        {"a default ACL for the owner alone", 022,
+         DefaultACL({{kOwner, 6, kNoOne}, {kGroup, 0, kNoOne}, {kOthers, 0, kNoOne}})},
+        {"a default ACL for another user and the group", 077,
+         DefaultACL({{kOwner, 7, kNoOne},
+                     {kUser, 6, kAnotherUser},
+                     {kGroup, 4, kNoOne},
+                     {kMask, 6, kNoOne},
+                     {kOthers, 4, kNoOne}})},
+        {"a folder that hands on its group", 022, {}, true},
+    };
+    const mode_t usualMask = umask(022);
+    for (const Case& test : cases) {
+        const TemporaryHome home;
+        const QByteArray folder = QFile::encodeName(home.path("folder"));
+        ASSERT_EQ(mkdir(folder, 0755), 0);
+        if (!test.defaultACL.isEmpty() && setxattr(folder, "system.posix_acl_default", test.defaultACL.data(),
+                                                   test.defaultACL.size(), 0) != 0) {
+            ADD_FAILURE() << "the file system keeps no ACL";
+            continue;
+        }
+        if (test.setGroup && (chown(folder, -1, 4242) != 0 || chmod(folder, 02755) != 0))
+            GTEST_SKIP() << "only root can give a folder another group";
+        umask(test.mask);
+        // The system's own new file is the judge.
+        const int made = open(folder + "/bySystem", O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        close(made);
+        const std::error_code error = ReplaceFile(home.path("folder/replaced"), "new");
+        umask(022);
+        ASSERT_GE(made, 0);
+        EXPECT_FALSE(error) << test.name;
+        struct stat bySystem {
+        }, replaced{};
+        ASSERT_EQ(stat(folder + "/bySystem", &bySystem), 0);
+        ASSERT_EQ(stat(folder + "/replaced", &replaced), 0);
+        EXPECT_EQ(replaced.st_mode, bySystem.st_mode) << test.name;
+        EXPECT_EQ(replaced.st_gid, bySystem.st_gid) << test.name;
+        const auto acl = [&](const char* name) {
+            QByteArray bytes(1024, 0);
+            const ssize_t size =
+                getxattr(folder + '/' + name, "system.posix_acl_access", bytes.data(), bytes.size());
+            return bytes.left(std::max<ssize_t>(size, 0));
+        };
+        EXPECT_EQ(acl("replaced").toHex(' '), acl("bySystem").toHex(' ')) << test.name;
+    }
+    umask(usualMask);
+}
+
+TEST(ReplaceFile, KeepsTheGroupOfTheFileThatItReplaces)
+{
+    constexpr gid_t kAnotherGroup = 4242;
+    for (const FileAccess access : {FileAccess::Usual, FileAccess::OwnerOnly}) {
+        const TemporaryHome home;
+        const QString file = home.write("file", "old");
+        chmod(QFile::encodeName(file), 0640);
+        if (chown(QFile::encodeName(file), -1, kAnotherGroup) != 0)
+            GTEST_SKIP() << "only root can give a file a group that the user is not in";
+        EXPECT_FALSE(ReplaceFile(file, "new", access));
+        struct stat status {};
+        ASSERT_EQ(stat(QFile::encodeName(file), &status), 0);
+        EXPECT_EQ(status.st_gid, kAnotherGroup);
+        EXPECT_EQ(status.st_mode & 0777, access == FileAccess::Usual ? 0640 : 0600);
+    }
 }
 
 TEST(ReplaceFile, LeavesTheOldContentsWholeAndNoTraceAfterAFailedWrite)
