@@ -85,7 +85,7 @@ std::optional<SyntaxKind> KeptSyntax(const xmlNode& element)
 
 /// How many nodes the tree holds; the parser stops beyond the bound, and beyond that of the names.
 struct TreeBudget {
-    std::size_t nodes = 0;
+    std::ptrdiff_t nodes = 0;
     bool exceeded = false;
 };
 
@@ -101,7 +101,8 @@ void Count(void* context, std::ptrdiff_t change = 1)
     if (!budget)
         return;
     budget->nodes += change;
-    if (budget->nodes > kMostVORNNodes || xmlDictSize(Parser(context)->dict) > int{kMostVORNNames}) {
+    if (budget->nodes > std::ptrdiff_t{kMostVORNNodes} ||
+        xmlDictSize(Parser(context)->dict) > int{kMostVORNNames}) {
         budget->exceeded = true;
         xmlStopParser(Parser(context));
     }
