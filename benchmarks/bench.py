@@ -127,7 +127,7 @@ def main(scratch):
     for work, ms in papers.items():
         report(f"{MANY} named papers: {work}", ms, reference_ms, 2 if work == "open" else 0.5)
     (import_ms, xmllint_ms), (few_import_ms, _) = measure_import(MANY, home()), measure_import(FEW, home())
-    report(f"importing {MANY} exceptions, against xmllint's {xmllint_ms:.1f} ms", import_ms, xmllint_ms, 10)
+    report(f"importing {MANY} exceptions, against xmllint's {xmllint_ms:.1f} ms", import_ms, xmllint_ms, 4)
 
     steepest = max(papers, key=lambda work: papers[work] / few_papers[work])
     report(f"{MANY} against {FEW} papers, steepest: {steepest}", papers[steepest], few_papers[steepest], 13)

@@ -31,12 +31,38 @@ Dictionary ExceptionPage::asTicket() const
     return ticket;
 }
 
+namespace {
+
+/// Whether each range starts after the one before it has ended, through both lists.
+bool InOrderApart(const std::vector<ExceptionPage>& older, const std::vector<ExceptionPage>& newer)
+{
+    std::optional<int> lastPage;
+    for (const auto* list : {&older, &newer}) {
+        for (const ExceptionPage& range : *list) {
+            if (range.endPage() < range.startPage() || (lastPage && range.startPage() <= *lastPage))
+                return false;
+            lastPage = range.endPage();
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 void ExceptionPageList::add(std::vector<ExceptionPage> ranges)
 {
     std::ranges::for_each(ranges, giveNewID);
 
+    // The ranges of a ticket or a file are mostly so already; they then cost no copies in a merge.
+    if (InOrderApart(pages_, ranges)) {
+        pages_.reserve(pages_.size() + ranges.size());
+        std::ranges::move(ranges, std::back_inserter(pages_));
+        return;
+    }
+
     RangesByFirstPage merged;
     std::vector<ExceptionPage> result;
+    result.reserve(pages_.size() + ranges.size());
     const auto merge = [&](ExceptionPage& range) {
         const int first = range.startPage();
         if (range.endPage() < first) {

@@ -142,8 +142,10 @@ public:
     /// Replaces the contents by the dictionaries of an array.
     void fromTicket(const Value& ticket)
     {
+        const Array elements = ticket.array().value_or(Array());
         std::vector<Page> pages;
-        for (const Value& element : ticket.array().value_or(Array())) {
+        pages.reserve(elements.size());
+        for (const Value& element : elements) {
             if (const auto dictionary = element.dictionary())
                 pages.emplace_back(*dictionary);
         }

@@ -62,6 +62,20 @@ void Log(const QString& text)
     std::fputs(text.toUtf8().constData(), stderr);
 }
 
+void LogStream::operator()(QStringView text)
+{
+    constexpr qsizetype kBufferBytes = 64 * 1024;
+    buffer_ += text.toUtf8();
+    if (buffer_.size() >= kBufferBytes)
+        flush();
+}
+
+void LogStream::flush()
+{
+    std::fwrite(buffer_.constData(), 1, static_cast<std::size_t>(buffer_.size()), stderr);
+    buffer_.resize(0);
+}
+
 QString CutToBytes(const QString& text, int bytes)
 {
     const QByteArray utf8 = text.toUtf8();

@@ -31,6 +31,22 @@ QString Format(const QString& format, const Arguments&... arguments)
 /// Writes a diagnostic to standard error, as it stands.
 void Log(const QString& text);
 
+/// Writes a diagnostic to standard error as it is made, a few KiB at a time, so that a long one needs neither
+/// a text of its size nor a write for each of its pieces. All of it is written by the end of the stream.
+class LogStream {
+public:
+    LogStream() = default;
+    LogStream(const LogStream&) = delete;
+    LogStream& operator=(const LogStream&) = delete;
+    ~LogStream() { flush(); }
+
+    void operator()(QStringView text);
+    void flush();
+
+private:
+    QByteArray buffer_;
+};
+
 /// The longest start of the text that takes at most `bytes` in UTF-8.
 QString CutToBytes(const QString& text, int bytes);
 

@@ -1,9 +1,15 @@
 #include "platform/value.h"
 
+#include <QHash>
 #include <QStringList>
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace corvane {
@@ -114,11 +120,58 @@ Dictionary::Dictionary(std::initializer_list<std::pair<QString, Value>> items)
         set(key, value);
 }
 
+namespace {
+
+struct SpellingHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view spelling) const
+    {
+        return std::hash<std::string_view>()(spelling);
+    }
+};
+
+/// The string of a key that the code spells, made once on each thread. Such keys are few and short, so the
+/// strings kept are few: a long key, or one beyond the first thousands, is made anew each time.
+QString KeyString(const char* key)
+{
+    constexpr std::size_t kLongestKept = 128, kMostKept = 4096;
+    // Most keys are constants of the code, found first by their address. The spelling is compared all the
+    // same, since another text may come to stand where one stood.
+    struct Recent {
+        const char* address = nullptr;
+        std::string spelling;
+        QString string;
+    };
+    thread_local std::array<Recent, 512> recent;
+    Recent& slot = recent.at((reinterpret_cast<std::uintptr_t>(key) >> 3) % recent.size());
+    if (slot.address == key && slot.spelling == key)
+        return slot.string;
+
+    thread_local std::unordered_map<std::string, QString, SpellingHash, std::equal_to<>> kept;
+    const std::string_view spelling(key);
+    auto found = kept.find(spelling);
+    if (found == kept.end()) {
+        const QString made = QString::fromUtf8(spelling);
+        if (spelling.size() > kLongestKept || kept.size() >= kMostKept)
+            return made;
+        found = kept.emplace(spelling, made).first;
+    }
+    slot = {key, found->first, found->second};
+    return found->second;
+}
+
+} // namespace
+
 const Value& Dictionary::operator[](const QString& key) const
 {
     static const Value absent;
     const auto item = items_.constFind(key);
     return item == items_.cend() ? absent : *item;
+}
+
+const Value& Dictionary::operator[](const char* key) const
+{
+    return (*this)[KeyString(key)];
 }
 
 bool Dictionary::contains(const QString& key) const
@@ -134,9 +187,25 @@ void Dictionary::set(const QString& key, const Value& value)
         items_.insert(key, value);
 }
 
+void Dictionary::set(const char* key, const Value& value)
+{
+    set(KeyString(key), value);
+}
+
 void Dictionary::remove(const QString& key)
 {
     items_.remove(key);
+}
+
+void Dictionary::shareEqualValues(const Dictionary& other)
+{
+    auto theirs = other.items_.cbegin();
+    for (auto mine = items_.begin(); mine != items_.end(); ++mine) {
+        while (theirs != other.items_.cend() && theirs.key() < mine.key())
+            ++theirs;
+        if (theirs != other.items_.cend() && theirs.key() == mine.key() && theirs.value() == mine.value())
+            mine.value() = theirs.value();
+    }
 }
 
 bool Dictionary::operator==(const Dictionary& other) const
@@ -161,62 +230,172 @@ Array ArrayOf(const QStringList& strings)
 
 namespace {
 
-/// Appends to one text, since a long list would otherwise be put together from many small ones.
-void AppendDescription(const Value& value, QString& text)
+bool IsControl(char16_t character)
 {
-    switch (value.type()) {
-    case Value::Type::Absent:
-        text += QLatin1String("absent");
-        return;
-    case Value::Type::Boolean:
-        text += value.boolean() == true ? QLatin1String("true") : QLatin1String("false");
-        return;
-    case Value::Type::Integer:
-        text += QString::number(value.integer64().value_or(0));
-        return;
-    case Value::Type::Real:
-        text += QString::number(value.real().value_or(0));
-        return;
-    case Value::Type::String:
-        text += value.string().value_or(QString());
-        return;
-    case Value::Type::Data:
-        text += '<' + QString::fromLatin1(value.data().value_or(QByteArray()).toHex()) + '>';
-        return;
-    case Value::Type::Date:
-        text += value.date().value_or(QDateTime()).toUTC().toString(Qt::ISODate);
-        return;
-    case Value::Type::Array: {
-        text += '(';
-        const char* separator = "";
-        for (const Value& element : value.array().value_or(Array())) {
-            text += QLatin1String(std::exchange(separator, ", "));
-            AppendDescription(element, text);
-        }
-        text += ')';
-        return;
-    }
-    case Value::Type::Dictionary: {
-        text += '{';
-        const char* separator = "";
-        for (const auto& [key, member] : value.dictionary().value_or(Dictionary())) {
-            text += QLatin1String(std::exchange(separator, "; "));
-            text += key + QLatin1String(" = ");
-            AppendDescription(member, text);
-        }
-        text += '}';
-        return;
-    }
-    }
+    return character < 0x20 || (character >= 0x7F && character <= 0x9F) || character == 0x2028 ||
+           character == 0x2029;
 }
+
+/// The escape of a control character or a line break.
+QString EscapeOf(char16_t character)
+{
+    switch (character) {
+    case u'\n':
+        return QStringLiteral("\\n");
+    case u'\r':
+        return QStringLiteral("\\r");
+    case u'\t':
+        return QStringLiteral("\\t");
+    default:
+        break;
+    }
+    if (character < 0x20 || character == 0x7F)
+        return QString::asprintf("\\x%02x", unsigned{character});
+    return QString::asprintf("\\u%04x", unsigned{character});
+}
+
+/// Puts a description together in pieces of some KiB, which go to `write` as they fill, so that a large value
+/// need not be held as one text, nor handed on in thousands of small ones.
+class Describer {
+public:
+    Describer(const DescriptionSink& write, bool escape, const SecretMember& secret)
+        : write_(write), escape_(escape), secret_(secret)
+    {}
+    Describer(const Describer&) = delete;
+    Describer& operator=(const Describer&) = delete;
+    ~Describer()
+    {
+        if (!pending_.isEmpty())
+            write_(pending_);
+    }
+
+    void describe(const Value& value)
+    {
+        switch (value.type()) {
+        case Value::Type::Absent:
+            add(u"absent");
+            return;
+        case Value::Type::Boolean:
+            add(value.boolean() == true ? u"true" : u"false");
+            return;
+        case Value::Type::Integer: {
+            char digits[24];
+            const auto end =
+                std::to_chars(std::begin(digits), std::end(digits), value.integer64().value_or(0)).ptr;
+            add(QLatin1String(digits, end));
+            return;
+        }
+        case Value::Type::Real:
+            add(QString::number(value.real().value_or(0)));
+            return;
+        case Value::Type::String:
+            text(value.string().value_or(QString()));
+            return;
+        case Value::Type::Data:
+            add(u"<");
+            add(QLatin1String(value.data().value_or(QByteArray()).toHex()));
+            add(u">");
+            return;
+        case Value::Type::Date:
+            add(value.date().value_or(QDateTime()).toUTC().toString(Qt::ISODate));
+            return;
+        case Value::Type::Array: {
+            add(u"(");
+            const char16_t* separator = u"";
+            for (const Value& element : value.array().value_or(Array())) {
+                add(std::exchange(separator, u", "));
+                describe(element);
+            }
+            add(u")");
+            return;
+        }
+        case Value::Type::Dictionary: {
+            add(u"{");
+            const char16_t* separator = u"";
+            for (const auto& [key, member] : value.dictionary().value_or(Dictionary())) {
+                add(std::exchange(separator, u"; "));
+                text(key);
+                add(u" = ");
+                if (secret_ && secret_(key, member))
+                    add(u"********");
+                else
+                    describeMember(key, member);
+            }
+            add(u"}");
+            return;
+        }
+        }
+    }
+
+private:
+    /// The dictionaries of many pages of a list share most of their members, and so their texts.
+    void describeMember(const QString& key, const Value& member)
+    {
+        constexpr qsizetype kLongestKept = 4096;
+        if (member.type() != Value::Type::Dictionary) {
+            describe(member);
+            return;
+        }
+        if (const auto kept = described_.constFind(key); kept != described_.cend() && kept->first == member) {
+            add(kept->second);
+            return;
+        }
+        const qsizetype start = pending_.size(), writes = writes_;
+        describe(member);
+        if (writes == writes_ && pending_.size() - start <= kLongestKept)
+            described_.insert(key, {member, pending_.sliced(start)});
+    }
+
+    template <class Text>
+    void add(const Text& piece)
+    {
+        constexpr qsizetype kPieceLength = 16 * 1024;
+        pending_ += piece;
+        if (pending_.size() >= kPieceLength) {
+            write_(pending_);
+            pending_.resize(0);
+            ++writes_;
+        }
+    }
+
+    void text(QStringView piece)
+    {
+        if (!escape_) {
+            add(piece);
+            return;
+        }
+        qsizetype run = 0;
+        for (qsizetype at = 0; at < piece.size(); ++at) {
+            if (!IsControl(piece[at].unicode()))
+                continue;
+            add(piece.sliced(run, at - run));
+            add(EscapeOf(piece[at].unicode()));
+            run = at + 1;
+        }
+        add(piece.sliced(run));
+    }
+
+    const DescriptionSink& write_;
+    bool escape_;
+    const SecretMember& secret_;
+    QString pending_;
+    qsizetype writes_ = 0;
+    /// The text of the dictionary last described under each key.
+    QHash<QString, std::pair<Value, QString>> described_;
+};
 
 } // namespace
 
 QString Describe(const Value& value)
 {
     QString text;
-    AppendDescription(value, text);
+    Describer([&](QStringView piece) { text += piece; }, false, {}).describe(value);
     return text;
+}
+
+void DescribeForLog(const Value& value, const DescriptionSink& write, const SecretMember& secret)
+{
+    Describer(write, true, secret).describe(value);
 }
 
 } // namespace corvane

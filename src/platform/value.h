@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -73,13 +74,21 @@ public:
 
     /// An absent value for a missing key.
     const Value& operator[](const QString& key) const;
+    const Value& operator[](const char* key) const;
     bool contains(const QString& key) const;
     bool isEmpty() const { return items_.isEmpty(); }
     int size() const { return static_cast<int>(items_.size()); }
 
     /// Setting an absent value removes the key.
     void set(const QString& key, const Value& value);
+    /// For a key spelled in the code, every dictionary holds the same string, so that a dictionary costs no
+    /// text of its own for it, and setting it makes none.
+    void set(const char* key, const Value& value);
     void remove(const QString& key);
+
+    /// Holds the values of `other` in place of its own where they are equal, so that the two share them
+    /// rather than hold equal copies: for many dictionaries that differ in a few values.
+    void shareEqualValues(const Dictionary& other);
 
     /// For `for (const auto& [key, value] : dictionary)`.
     auto begin() const { return items_.constKeyValueBegin(); }
@@ -97,5 +106,16 @@ Array ArrayOf(const QStringList& strings);
 
 /// A readable form for diagnostics.
 QString Describe(const Value& value);
+
+/// Where a description goes, piece by piece.
+using DescriptionSink = std::function<void(QStringView)>;
+/// Whether a member of a dictionary shows only as asterisks.
+using SecretMember = std::function<bool(const QString& key, const Value& member)>;
+
+/// The same form for a diagnostic of a value that may be large and may come from a foreign file: it is handed
+/// to `write` as it is made, and each control character of a string or key (C0, DEL and C1, and the two
+/// Unicode line breaks) shows as an escape, `\n`, `\r`, `\t`, `\x1b` or `\u0085`, so that the value keeps to
+/// its line. Text without such characters reads as Describe() gives it.
+void DescribeForLog(const Value& value, const DescriptionSink& write, const SecretMember& secret = {});
 
 } // namespace corvane

@@ -5,12 +5,14 @@
 #include "model/job_type.h"
 #include "platform/files.h"
 #include "platform/standard_dialogs.h"
+#include "platform/text.h"
 #include "shell/pde_sync.h"
 #include "vorn/importer.h"
 #include "vorn/vorn_dialogs.h"
 #include "vorn/vorn_files.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 namespace corvane {
 
@@ -24,23 +26,41 @@ bool IsSecret(const QString& key, const Value& value)
            key == QLatin1String(keys::AccountingUserID) || key == QLatin1String(keys::AccountingAccountID);
 }
 
-/// The value with asterisks for every secret in it. A location counts as one when it may hold a login.
-Value WithoutSecrets(const QString& key, const Value& value)
+/// Every merged item, without its secrets. The values come from a foreign file, and there may be many of
+/// them, so the dump is written as it is made, and each of its values keeps to its line.
+class MergeDump {
+public:
+    void item(const QString& key, const Value& value)
+    {
+        DescribeForLog(key, write_);
+        write_(u"\n");
+        if (IsSecret(key, value))
+            write_(u"********");
+        else
+            DescribeForLog(value, write_, IsSecret);
+        write_(u"\n");
+    }
+
+private:
+    LogStream log_;
+    const DescriptionSink write_ = [this](QStringView text) { log_(text); };
+};
+
+QString ReasonOf(VORNImportError error)
 {
-    if (IsSecret(key, value))
-        return "********";
-    if (auto array = value.array()) {
-        for (Value& element : *array)
-            element = WithoutSecrets({}, element);
-        return *array;
+    const Bundle& bundle = GetPDEBundle();
+    switch (error) {
+    case VORNImportError::NotWellFormed:
+        return bundle.localized("VORNNotWellFormed"_key);
+    case VORNImportError::NotAJobTicket:
+        break;
+    case VORNImportError::TooManyNodesOrNames:
+        return bundle.localized("VORNTooManyNodesOrNames"_key);
+    case VORNImportError::TooManySpecialPages:
+        return bundle.format("VORNTooManySpecialPages"_key,
+                             QLocale().toString(static_cast<qlonglong>(kMostVORNSpecialPages)));
     }
-    if (const auto dictionary = value.dictionary()) {
-        Dictionary masked;
-        for (const auto& [memberKey, member] : *dictionary)
-            masked.set(memberKey, WithoutSecrets(memberKey, member));
-        return masked;
-    }
-    return value;
+    return bundle.localized("VORNNotAJobTicket"_key);
 }
 
 } // namespace
@@ -56,8 +76,7 @@ OSStatus VORNImportFileAtPath(const QString& path, Dictionary& items, QString& r
     }
     auto imported = VORNImportFromMemory(*xml, CurrentVORNImportProfile(), items);
     if (const auto* error = std::get_if<VORNImportError>(&imported)) {
-        reason = GetPDEBundle().localized(*error == VORNImportError::NotWellFormed ? "VORNNotWellFormed"_key
-                                                                                   : "VORNNotAJobTicket"_key);
+        reason = ReasonOf(*error);
         return kBadFileFormatErr;
     }
     items = std::move(std::get<Dictionary>(imported));
@@ -76,8 +95,9 @@ OSStatus VORNImportMergeIntoJobTicket(PrintSession* session, const Dictionary& i
     // just set on the shown panel and the files leave alone.
     if (const OSStatus status = PDESync(session, false); status != noErr)
         return status;
+    MergeDump dump;
     for (const auto& [key, value] : items) {
-        Log(key + '\n' + Describe(WithoutSecrets(key, value)) + '\n');
+        dump.item(key, value);
         ticket->writer(creators::Import).set(key, value);
     }
     return PDESync(session, true);

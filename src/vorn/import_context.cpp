@@ -26,18 +26,6 @@ const char* KeyIn(const ImportedItems& items, const ItemKey& item)
     return item.pageKey && !items.isJob() ? item.pageKey : item.key;
 }
 
-/// The keyword that a name stands for, as the names of the built-in colour profiles do.
-Value KeywordForName(const Dictionary& feature, const Value& name)
-{
-    if (KDPGetFeatureProperty(feature, profile_keys::KeywordsUseNameSyntax).boolean() != true)
-        return {};
-    const auto keywords = KDPGetKeywordsWithPropertyAndValue(feature, profile_keys::VORNValue, name);
-    if (keywords.size() != 1 ||
-        KDPGetFeatureProperty(keywords[0], profile_keys::NameSyntax).boolean() != true)
-        return {};
-    return keywords[0][profile_keys::ID];
-}
-
 bool Store(ImportedItems& items, const ItemRule& rule, SyntaxKind kind, const Value& value)
 {
     Dictionary& target = items[rule.item.group];
@@ -54,14 +42,15 @@ bool Store(ImportedItems& items, const ItemRule& rule, SyntaxKind kind, const Va
     return true;
 }
 
-bool StoreElement(const Dictionary& feature, ImportedItems& items, const ItemRule& rule,
+bool StoreElement(const VORNSyntaxes& syntaxes, ImportedItems& items, const ItemRule& rule,
                   const xmlNode* element)
 {
     const auto kind = VORNImportGetNodeSyntax(element);
-    const Value value = VORNImportNodeValue(element, feature);
+    const Value value = VORNImportNodeValue(element, syntaxes);
     if (!kind || value.isAbsent())
         return false;
-    const Value keyword = kind == SyntaxKind::Name ? KeywordForName(feature, value) : Value();
+    const Value keyword =
+        kind == SyntaxKind::Name ? syntaxes.keywordForName(value.string().value_or(QString())) : Value();
     return keyword.isAbsent() ? Store(items, rule, *kind, value)
                               : Store(items, rule, SyntaxKind::Keyword, keyword);
 }
@@ -100,7 +89,7 @@ bool VORNImportFeatureOneToOne(const VORNFeature& feature, const VORNImportFeatu
 {
     // A group that the file says nothing about still replaces the job's.
     context.items[rule.item.group];
-    if (StoreElement(feature.dictionary, context.items, rule, context.find(path)))
+    if (StoreElement(feature.syntaxes, context.items, rule, context.find(path)))
         return true;
     if (feature.fallback)
         Store(context.items, rule, feature.fallback->kind, feature.fallback->value);

@@ -16,6 +16,7 @@ struct VORNFeature {
     std::optional<FeatureDefault> fallback;
     /// Its place among the features that the import knows.
     std::size_t rank = 0;
+    VORNSyntaxes syntaxes;
 };
 
 /// The dictionaries that imported settings are spread over.
@@ -46,13 +47,16 @@ private:
 struct VORNImportFeatureContext {
     /// The first child of the element below which paths are looked up.
     const xmlNode* node;
+    /// Of the whole document.
+    VORNNodeIndex& index;
     ImportedItems& items;
     /// For the special pages, which apply them all again.
     std::span<const VORNFeature> features;
     /// Nothing when the printer takes no custom size.
     const std::optional<MediaLimits>& mediaLimits;
 
-    const xmlNode* find(std::string_view path) const { return VORNImportGetNode(node, path); }
+    const xmlNode* find(std::string_view path) const { return index.find(node, path); }
+    std::vector<const xmlNode*> findAll(std::string_view path) const { return index.findAll(node, path); }
 };
 
 struct ItemKey {

@@ -60,7 +60,7 @@ std::optional<int> KeywordValue(const xmlNode* element, const VORNFeature& featu
     if (VORNImportGetNodeSyntax(element) != Keyword)
         return std::nullopt;
     return VORNConvertKeyword(map,
-                              VORNImportNodeValue(element, feature.dictionary).string().value_or(QString()));
+                              VORNImportNodeValue(element, feature.syntaxes).string().value_or(QString()));
 }
 
 /// A custom type, colour or finishing needs no name, so here an empty element says something.
@@ -77,7 +77,7 @@ void ImportStockType(const VORNFeature& feature, const Context& context)
         modulus = VORNImportNodeNumber(context.find(".media-col.media-order-count"));
         type = KeywordValue(element, feature, VORNMediaTypeMap);
         if (VORNImportGetNodeSyntax(element) == Name)
-            name = VORNImportNodeValue(element, feature.dictionary).string();
+            name = VORNImportNodeValue(element, feature.syntaxes).string();
         if (name || IsEmptyName(element))
             type = modulus ? kStockTypeOrdered : kStockTypeCustom;
     } else if (context.find(".media-col.media-recycled")) {
@@ -146,8 +146,8 @@ std::optional<int> LastFinishing(const VORNFeature& feature, const Context& cont
                                  FinishingKeywords keywords)
 {
     std::optional<int> found;
-    for (const xmlNode* element : VORNImportGetNodes(context.node, kFinishingsPath)) {
-        const auto id = VORNImportNodeValue(element, feature.dictionary).string();
+    for (const xmlNode* element : context.findAll(kFinishingsPath)) {
+        const auto id = VORNImportNodeValue(element, feature.syntaxes).string();
         for (const FinishingKeyword& keyword : keywords) {
             if (keyword.id && id == QLatin1String(keyword.id))
                 found = keyword.value;
@@ -201,12 +201,12 @@ void ImportFinishingKind(const VORNFeature& feature, const Context& context)
 void ImportCustomFinishing(const VORNFeature& feature, const Context& context)
 {
     const auto valueOf = [&](const xmlNode* element) {
-        return VORNImportNodeValue(element, feature.dictionary);
+        return VORNImportNodeValue(element, feature.syntaxes);
     };
     const xmlNode* name = context.find(".finishings-col.finishing-template");
     const auto text = valueOf(name).string();
     if (text || IsEmptyName(name) ||
-        std::ranges::any_of(VORNImportGetNodes(context.node, kFinishingsPath),
+        std::ranges::any_of(context.findAll(kFinishingsPath),
                             [&](const xmlNode* element) { return !valueOf(element).isAbsent(); })) {
         context.items[Top].set(keys::FinishingCustom, text.value_or(QString()));
         context.items[Top].set(keys::FinishingOptions, kFinishingCustom);
@@ -219,7 +219,7 @@ void ImportOffset(const VORNFeature& feature, const Context& context)
     // Subsets are exported only beside an offset, be it the printer's own.
     int offset =
         items.contains(keys::FinishingOffsetEnableSubset) ? kOffsetPrinterDefault : kPrinterDefaultValue;
-    for (const xmlNode* element : VORNImportGetNodes(context.node, ".job-offset.value")) {
+    for (const xmlNode* element : context.findAll(".job-offset.value")) {
         const auto next = KeywordValue(element, feature, VORNOffsetMap);
         if (!next)
             continue;
@@ -238,7 +238,7 @@ void ImportResolution(const VORNFeature& feature, const Context& context)
     int resolution = kPrinterDefaultValue;
     for (const ResolutionKeyword& keyword : kResolutionKeywords) {
         if (keyword.crossFeedDpi == crossFeed && keyword.feedDirectionDpi == feedDirection &&
-            KDPGetFeatureSyntax(feature.dictionary, Keyword).value_or(Dictionary()).contains(keyword.id))
+            feature.syntaxes.of(Keyword) && feature.syntaxes.of(Keyword)->contains(keyword.id))
             resolution = keyword.value;
     }
     context.items[Top].set(keys::Resolution, resolution);
@@ -255,7 +255,7 @@ Dictionary ImportSpecialPage(const Context& outer, JobContext scope, const xmlNo
                              Dictionary collected = {})
 {
     ImportedItems items(scope, std::move(collected));
-    const Context inner{element->children, items, outer.features, outer.mediaLimits};
+    const Context inner{element->children, outer.index, items, outer.features, outer.mediaLimits};
     for (const VORNFeature& feature : outer.features)
         VORNImportFeature(feature, inner);
     return std::move(items).assembled();
@@ -263,56 +263,64 @@ Dictionary ImportSpecialPage(const Context& outer, JobContext scope, const xmlNo
 
 /// Imports the values of a set for which `placeOf` can tell the pages, and adds that to each.
 Array ImportSpecialPages(const Context& context, std::string_view path, JobContext scope,
-                         std::optional<Dictionary> (*placeOf)(const xmlNode* members))
+                         std::optional<Dictionary> (*placeOf)(VORNNodeIndex& index, const xmlNode* members))
 {
     Array pages;
-    for (const xmlNode* element : VORNImportGetNodes(context.items.isJob() ? context.node : nullptr, path)) {
-        const auto place = placeOf(element->children);
+    if (!context.items.isJob())
+        return pages;
+    for (const xmlNode* element : context.findAll(path)) {
+        const auto place = placeOf(context.index, element->children);
         if (!place)
             continue;
         Dictionary page = ImportSpecialPage(context, scope, element);
         for (const auto& [key, number] : *place)
             page.set(key, number);
+        // Most settings of the pages of a list are alike: a long list costs little more than what tells its
+        // pages apart.
+        if (!pages.isEmpty())
+            page.shareEqualValues(pages.constLast().dictionary().value());
         pages.append(std::move(page));
     }
     return pages;
 }
 
 /// A page number or a number of sheets.
-std::optional<int> PageNumber(const xmlNode* members, std::string_view path, int lowest)
+std::optional<int> PageNumber(VORNNodeIndex& index, const xmlNode* members, std::string_view path, int lowest)
 {
-    const auto number = VORNImportNodeNumber(VORNImportGetNode(members, path));
+    const auto number = VORNImportNodeNumber(index.find(members, path));
     return number >= lowest && number <= kLastPageNumber ? number : std::nullopt;
 }
 
-std::optional<Dictionary> PlaceOfException(const xmlNode* members)
+std::optional<Dictionary> PlaceOfException(VORNNodeIndex& index, const xmlNode* members)
 {
-    const auto first = PageNumber(members, ".pages.value.lower-bound", kFirstPageNumber);
-    const auto last = PageNumber(members, ".pages.value.upper-bound", kFirstPageNumber);
+    const auto first = PageNumber(index, members, ".pages.value.lower-bound", kFirstPageNumber);
+    const auto last = PageNumber(index, members, ".pages.value.upper-bound", kFirstPageNumber);
     if (!first || !last || *first > *last)
         return std::nullopt;
     return Dictionary{{page_keys::StartPage, *first}, {page_keys::EndPage, *last}};
 }
 
-std::optional<Dictionary> PlaceOfInsert(const xmlNode* members)
+std::optional<Dictionary> PlaceOfInsert(VORNNodeIndex& index, const xmlNode* members)
 {
-    const auto page = PageNumber(members, ".insert-after-page-number", kBeforeFirstPage);
-    const auto quantity = PageNumber(members, ".insert-count", 1);
+    const auto page = PageNumber(index, members, ".insert-after-page-number", kBeforeFirstPage);
+    const auto quantity = PageNumber(index, members, ".insert-count", 1);
     if (!page || !quantity)
         return std::nullopt;
     return Dictionary{{page_keys::StartPage, *page}, {page_keys::Quantity, *quantity}};
 }
 
+constexpr auto kExceptionsPath = ".page-overrides.value", kInsertsPath = ".insert-sheet.value";
+
 void ImportExceptions(const VORNFeature&, const Context& context)
 {
-    context.items[Top].set(keys::ExceptionList, ImportSpecialPages(context, ".page-overrides.value",
-                                                                   JobContext::Page, PlaceOfException));
+    context.items[Top].set(keys::ExceptionList,
+                           ImportSpecialPages(context, kExceptionsPath, JobContext::Page, PlaceOfException));
 }
 
 void ImportInserts(const VORNFeature&, const Context& context)
 {
-    context.items[Top].set(keys::InsertList, ImportSpecialPages(context, ".insert-sheet.value",
-                                                                JobContext::Insert, PlaceOfInsert));
+    context.items[Top].set(keys::InsertList,
+                           ImportSpecialPages(context, kInsertsPath, JobContext::Insert, PlaceOfInsert));
 }
 
 void ImportCover(const Context& context, std::string_view path, const char* key)
@@ -320,7 +328,7 @@ void ImportCover(const Context& context, std::string_view path, const char* key)
     const xmlNode* element = context.items.isJob() ? context.find(path) : nullptr;
     if (!element)
         return;
-    const auto type = VORNImportNodeText(VORNImportGetNode(element->children, ".cover-type"));
+    const auto type = VORNImportNodeText(context.index.find(element->children, ".cover-type"));
     // A cover goes on from the one that the files before this one gave, as the job's own settings do.
     Dictionary cover =
         ImportSpecialPage(context, JobContext::Cover, element, DictionaryOf(context.items[Top][key]));
@@ -585,7 +593,7 @@ std::vector<VORNFeature> OrderVORNFeatures(const std::vector<Dictionary>& featur
     std::vector<VORNFeature> ordered;
     for (const Dictionary& feature : features) {
         if (const auto rank = RankOf(feature[profile_keys::ID].string()))
-            ordered.push_back({feature, KDPGetFeatureDefaultValue(feature), *rank});
+            ordered.push_back({feature, KDPGetFeatureDefaultValue(feature), *rank, VORNSyntaxes(feature)});
     }
     std::ranges::stable_sort(ordered, {}, &VORNFeature::rank);
     return ordered;
@@ -597,6 +605,11 @@ void VORNImportFeature(const VORNFeature& feature, const VORNImportFeatureContex
         ImportOneToOne(kOneToOneFeatures[feature.rank], feature, context);
     else
         kReadingFeatures[feature.rank - kOneToOneCount].read(feature, context);
+}
+
+std::size_t VORNCountSpecialPages(VORNNodeIndex& index, const xmlNode* attributes)
+{
+    return index.findAll(attributes, kExceptionsPath).size() + index.findAll(attributes, kInsertsPath).size();
 }
 
 void ComputeFinishingOptionKey(Dictionary& items)

@@ -11,6 +11,9 @@ std::vector<VORNFeature> OrderVORNFeatures(const std::vector<Dictionary>& featur
 
 void VORNImportFeature(const VORNFeature& feature, const VORNImportFeatureContext& context);
 
+/// The inserts and page exceptions that the features would import from the attributes, sound or not.
+std::size_t VORNCountSpecialPages(VORNNodeIndex& index, const xmlNode* attributes);
+
 /// Derives keys::FinishingOptions from the imported positions.
 void ComputeFinishingOptionKey(Dictionary& items);
 

@@ -5,31 +5,16 @@
 #include "platform/xml_scan.h"
 #include "vorn/import_features.h"
 
-#include <libxml/parser.h>
-
 namespace corvane {
 
 namespace {
 
-struct DocumentDeleter {
-    void operator()(xmlDoc* document) const { xmlFreeDoc(document); }
-};
-
-std::unique_ptr<xmlDoc, DocumentDeleter> Parse(const QByteArray& xml)
-{
-    // Without XML_PARSE_NOENT and XML_PARSE_DTDLOAD, the parser opens nothing that a document names.
-    constexpr int kOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT;
-    if (!std::in_range<int>(xml.size()))
-        return nullptr;
-    return {xmlReadMemory(xml.constData(), static_cast<int>(xml.size()), nullptr, nullptr, kOptions), {}};
-}
-
-void ApplyFeatures(const std::vector<Dictionary>& features, const xmlNode* attributes,
+void ApplyFeatures(const std::vector<Dictionary>& features, const xmlNode* attributes, VORNNodeIndex& index,
                    const std::optional<MediaLimits>& limits, ImportedItems& items)
 {
     const std::vector<VORNFeature> ordered = OrderVORNFeatures(features);
     for (const VORNFeature& feature : ordered)
-        VORNImportFeature(feature, {attributes->children, items, ordered, limits});
+        VORNImportFeature(feature, {attributes->children, index, items, ordered, limits});
 }
 
 bool PrinterHasBin(int destination)
@@ -74,20 +59,24 @@ VORNImportFromMemory(const QByteArray& xml, const VORNImportProfile& profile, Di
     // No job ticket has so many attributes, and the parser would spend time in the square of their number.
     if (HasCrowdedElement(xml))
         return VORNImportError::NotAJobTicket;
-    const auto document = Parse(xml);
-    if (!document)
-        return VORNImportError::NotWellFormed;
+    auto read = VORNReadDocument(xml);
+    if (const auto* error = std::get_if<VORNImportError>(&read))
+        return *error;
+    const VORNDocument document = std::move(std::get<VORNDocument>(read));
     const xmlNode* root = xmlDocGetRootElement(document.get());
-    const xmlNode* jobTemplate = VORNImportGetNode(root, ".vorn.job-template-attributes");
-    const xmlNode* operation = VORNImportGetNode(root, ".vorn.vorn-operation-attributes");
+    VORNNodeIndex index;
+    const xmlNode* jobTemplate = index.find(root, ".vorn.job-template-attributes");
+    const xmlNode* operation = index.find(root, ".vorn.vorn-operation-attributes");
     // Well-formed XML of some other kind is no job ticket: importing it would only put the profile's defaults
     // over what the user has set.
     if (!jobTemplate)
         return VORNImportError::NotAJobTicket;
+    if (VORNCountSpecialPages(index, jobTemplate->children) > kMostVORNSpecialPages)
+        return VORNImportError::TooManySpecialPages;
 
     ImportedItems imported(JobContext::Job, std::move(collected));
-    ApplyFeatures(profile.features, jobTemplate, profile.mediaLimits, imported);
-    ApplyFeatures(profile.operationFeatures, operation ? operation : jobTemplate, profile.mediaLimits,
+    ApplyFeatures(profile.features, jobTemplate, index, profile.mediaLimits, imported);
+    ApplyFeatures(profile.operationFeatures, operation ? operation : jobTemplate, index, profile.mediaLimits,
                   imported);
 
     Dictionary items = std::move(imported).assembled();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/ppd.h"
+#include "vorn/import_nodes.h"
 
 #include <variant>
 #include <vector>
@@ -21,8 +22,6 @@ struct VORNImportProfile {
 
 /// From the loaded device profile and the current printer's PPD.
 VORNImportProfile CurrentVORNImportProfile();
-
-enum class VORNImportError { NotWellFormed, NotAJobTicket };
 
 /// The items also hold the defaults of the settings that the document is silent about. Nothing outside the
 /// bytes is ever read: no document type definition and no external entity.

@@ -6,11 +6,14 @@
 #include "vorn/vorn_dialogs.h"
 #include "vorn/vorn_files.h"
 
+#include <QLocale>
+#include <QProcess>
 #include <QScopedValueRollback>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 
 namespace corvane {
@@ -19,6 +22,109 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
+
+#ifdef __SANITIZE_ADDRESS__
+/// The instrumented build runs slower, and its allocations keep redzones and a quarantine.
+constexpr double kInstrumentedSlowdown = 8, kInstrumentedMemory = 3;
+#else
+constexpr double kInstrumentedSlowdown = 1, kInstrumentedMemory = 1;
+#endif
+
+/// What a program took to its end: the CPU time of all its threads and its peak resident set.
+struct Cost {
+    double cpuSeconds = 0;
+    double peakMiB = 0;
+    bool succeeded = false;
+};
+
+/// Runs the program from a small process, so that its peak is its own rather than this one's, which holds the
+/// files; stops it once it has spent `mostCPUSeconds`. Its output goes nowhere.
+Cost CostOfRunning(const QStringList& command, double mostCPUSeconds)
+{
+    constexpr auto kLauncher = R"(
+import os, resource, sys
+child = os.fork()
+if child == 0:
+    resource.setrlimit(resource.RLIMIT_CPU, (int(sys.argv[1]), int(sys.argv[1])))
+    nowhere = os.open(os.devnull, os.O_WRONLY)
+    os.dup2(nowhere, 1)
+    os.dup2(nowhere, 2)
+    os.execv(sys.argv[2], sys.argv[2:])
+_, status, usage = os.wait4(child, 0)
+print(usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024, int(os.waitstatus_to_exitcode(status) == 0))
+)";
+    QProcess launcher;
+    launcher.start("python3",
+                   QStringList{"-c", kLauncher, QString::number(std::ceil(mostCPUSeconds))} + command);
+    launcher.waitForFinished(-1);
+    const QList<QByteArray> figures = launcher.readAllStandardOutput().simplified().split(' ');
+    if (figures.size() != 3)
+        return {};
+    return {figures[0].toDouble(), figures[1].toDouble(), figures[2] == "1"};
+}
+
+/// The least of a few runs, so that a busy moment of the machine counts for nothing.
+Cost LeastCostOfRunning(const QStringList& command)
+{
+    Cost least{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), true};
+    for (int run = 0; run < 3; ++run) {
+        const Cost cost = CostOfRunning(command, 60 * kInstrumentedSlowdown);
+        least = {std::min(least.cpuSeconds, cost.cpuSeconds), std::min(least.peakMiB, cost.peakMiB),
+                 least.succeeded && cost.succeeded};
+    }
+    return least;
+}
+
+/// The print dialog, offscreen as the driver runs it, importing the file through the Advanced panel; then
+/// the rest of the scenario.
+QStringList Importing(const TemporaryHome& home, const QString& path, const QString& then = {})
+{
+    const QString scenario =
+        home.write("import.drive", ("panel Advanced\nclick KPDE 651\nfile '" + path + "'\n" + then).toUtf8());
+    return {BuildPath("bin/drive"), "--home", home.path("dialog"), scenario};
+}
+
+QByteArray Job(const QByteArray& attributes)
+{
+    return "<?xml version='1.0'?>\n<vorn><job-template-attributes>" + attributes +
+           "</job-template-attributes></vorn>";
+}
+
+/// What the export writes for a job with so many pages of the list, each with a paper of its own.
+QByteArray ExportedPages(const char* list, int count)
+{
+    Array pages;
+    for (int page = 1; page <= count; ++page) {
+        const D paper{{"Size", 4}, {"Color", page % 9 + 1}, {"Type", 3}, {"Weight", 60 + page % 240}};
+        pages.append(list == keys::ExceptionList
+                         ? D{{"StartPage", 2 * page - 1}, {"EndPage", 2 * page - 1}, {"Stock", paper}}
+                         : D{{"StartPage", 2 * page - 1}, {"Quantity", 1}, {"Stock", paper}});
+    }
+    return Export({{list, pages}});
+}
+
+/// The least that an exception or an insert holds.
+QByteArray SmallestPages(const char* list, int count)
+{
+    QByteArray pages;
+    for (int page = 1; page <= count; ++page) {
+        const QByteArray number = QByteArray::number(page);
+        pages += list == keys::ExceptionList
+                     ? "<value><pages><value><lower-bound>" + number + "</lower-bound><upper-bound>" +
+                           number + "</upper-bound></value></pages></value>"
+                     : "<value><insert-after-page-number>" + number +
+                           "</insert-after-page-number><insert-count>1</insert-count></value>";
+    }
+    return list == keys::ExceptionList ? "<page-overrides>" + pages + "</page-overrides>"
+                                       : "<insert-sheet>" + pages + "</insert-sheet>";
+}
+
+/// A job whose attributes are as many copies of the unit as fit into the read limit.
+QByteArray FilledJob(const QByteArray& head, const QByteArray& unit, const QByteArray& tail = {})
+{
+    const qsizetype room = read_limits::kJobTicket - Job(head + tail).size();
+    return Job(head + unit.repeated(room / unit.size()) + tail);
+}
 
 /// A shell with one panel's worth of settings that have not reached the ticket yet.
 class ShellWithEdits : public PanteoContext {
@@ -248,6 +354,92 @@ TEST_F(VornFiles, DumpsTheMergedItemsWithoutTheirSecrets)
     EXPECT_THAT(dump, HasSubstr("com.corvane.print.JobType\n{JobType = 3;"));
     EXPECT_THAT(dump, Not(HasSubstr("secret")));
     EXPECT_EQ(ticket()[keys::JobType], jobType);
+}
+
+TEST_F(VornFiles, ImportCostsInProportionToTheBytesOfTheFile)
+{
+    for (const char* list : {keys::ExceptionList, keys::InsertList}) {
+        const QByteArray one = ExportedPages(list, 1), many = ExportedPages(list, 5000);
+        const Cost importingOne = LeastCostOfRunning(Importing(home, home.write("one.xml", one)));
+        const Cost importingMany = LeastCostOfRunning(Importing(home, home.write("many.xml", many)));
+        const Cost reading = LeastCostOfRunning({"/usr/bin/xmllint", "--noout", home.path("many.xml")});
+        ASSERT_TRUE(importingOne.succeeded && importingMany.succeeded && reading.succeeded) << list;
+
+        // About ten bytes for each byte that the pages add, and at most four times what another program takes
+        // to read them.
+        const double addedMiB = static_cast<double>(many.size() - one.size()) / (1 << 20);
+        EXPECT_LT(importingMany.peakMiB - importingOne.peakMiB, 16 * kInstrumentedMemory * addedMiB) << list;
+        EXPECT_LT(importingMany.cpuSeconds - importingOne.cpuSeconds,
+                  5 * kInstrumentedSlowdown * reading.cpuSeconds)
+            << list;
+    }
+}
+
+TEST_F(VornFiles, ImportsOrRefusesEveryFileWithinTheReadLimitInAGibibyteAndFourSeconds)
+{
+    QByteArray names;
+    for (int name = 0; names.size() < read_limits::kJobTicket - 100; ++name)
+        names += "<n" + QByteArray::number(name, 36) + "/>";
+    QByteArray declarations = "<?xml version='1.0'?>\n<!DOCTYPE vorn [";
+    for (int name = 0; declarations.size() < read_limits::kJobTicket - 100; ++name)
+        declarations += "<!ENTITY e" + QByteArray::number(name, 36) + " ''>";
+    // As many exported exceptions as fit into the read limit; their page numbers grow longer towards the end.
+    const double bytesOfAPage = static_cast<double>(ExportedPages(keys::ExceptionList, 10'001).size() -
+                                                    ExportedPages(keys::ExceptionList, 1).size()) /
+                                10'000;
+    const int exportedPages =
+        static_cast<int>(0.98 * static_cast<double>(read_limits::kJobTicket) / bytesOfAPage);
+
+    const QString crowded = bundle.localized("VORNTooManyNodesOrNames"_key);
+    const QString tooManyPages = bundle.format("VORNTooManySpecialPages"_key, QLocale().toString(50'000));
+    const std::tuple<const char*, QByteArray, QString> files[] = {
+        {"empty elements", FilledJob("", "<a/>"), crowded},
+        {"elements between blanks", FilledJob("", "<a/> "), crowded},
+        {"comments in a text", FilledJob("<job-name syntax='name'>", "<!---->", "</job-name>"), crowded},
+        {"the values of a set",
+         FilledJob("<finishings syntax='1setOf'>", "<value syntax='enum'>13</value>", "</finishings>"),
+         crowded},
+        {"the smallest exceptions",
+         FilledJob("<page-overrides>", SmallestPages(keys::ExceptionList, 1), "</page-overrides>"), crowded},
+        {"different names", Job(names), crowded},
+        {"declarations", declarations + "]>" + Job(""), crowded},
+        {"one special page too many",
+         Job(SmallestPages(keys::ExceptionList, 25'000) + SmallestPages(keys::InsertList, 25'001)),
+         tooManyPages},
+        {"the most exceptions", Job(SmallestPages(keys::ExceptionList, 50'000)), "50000"},
+        {"the most inserts", Job(SmallestPages(keys::InsertList, 50'000)), "50000"},
+        {"exported exceptions", ExportedPages(keys::ExceptionList, exportedPages),
+         QString::number(exportedPages)},
+    };
+    for (const auto& [shape, xml, outcome] : files) {
+        ASSERT_LE(xml.size(), read_limits::kJobTicket) << shape;
+        const QString path = home.write("job.xml", xml);
+        // An alert that names the reason, or the pages in the list of Special Pages.
+        const QString then = outcome.front().isDigit()
+                                 ? "panel SpecialPagesTitle\nexpect KPDE 1000 rows " + outcome
+                                 : "expect alert '" + outcome + "'\nok";
+        const Cost cost = CostOfRunning(Importing(home, path, then), 4 * kInstrumentedSlowdown);
+        EXPECT_TRUE(cost.succeeded) << shape;
+        EXPECT_LT(cost.cpuSeconds, 4 * kInstrumentedSlowdown) << shape;
+        EXPECT_LT(cost.peakMiB, 1024 * kInstrumentedMemory) << shape;
+    }
+}
+
+TEST_F(VornFiles, DumpsEachMergedItemOnItsOwnLinesWhateverItsValueHolds)
+{
+    // Each a line feed of its own kind, or another control character.
+    const QString forged = QString("a\nforged\r\t\x1b[2J\x7f") + QChar(0x85) + QChar(0x9f) + QChar(0x2028) +
+                           QChar(0x2029) + QChar(0) + "end";
+    const QString escaped = R"(a\nforged\r\t\x1b[2J\x7f\u0085\u009f\u2028\u2029\x00end)";
+    testing::internal::CaptureStderr();
+    VORNImportMergeIntoJobTicket(&session, {{keys::JobNotesMessage, forged},
+                                            {keys::JobType, D{{forged, forged}}},
+                                            {keys::InsertList, Array{forged, "plain"}}});
+    const std::string dump = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(QString::fromStdString(dump), QString(keys::JobNotesMessage) + '\n' + escaped + '\n' +
+                                                keys::JobType + "\n{" + escaped + " = " + escaped + "}\n" +
+                                                keys::InsertList + "\n(" + escaped + ", plain)\n");
+    EXPECT_EQ(ticket()[keys::JobNotesMessage], forged);
 }
 
 } // namespace
