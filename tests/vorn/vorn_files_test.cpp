@@ -24,8 +24,9 @@ using testing::HasSubstr;
 using testing::Not;
 
 #ifdef __SANITIZE_ADDRESS__
-/// The instrumented build runs slower, and its allocations keep redzones and a quarantine.
-constexpr double kInstrumentedSlowdown = 8, kInstrumentedMemory = 3;
+/// The instrumented build runs slower, and its allocations keep redzones and a quarantine of freed memory,
+/// which holds up to 256 MiB more of what a large import frees (measured: 3.6 times the uninstrumented peak).
+constexpr double kInstrumentedSlowdown = 8, kInstrumentedMemory = 5;
 #else
 constexpr double kInstrumentedSlowdown = 1, kInstrumentedMemory = 1;
 #endif
