@@ -159,7 +159,10 @@ std::optional<std::string_view> EntityValue(std::string_view text, std::size_t a
     if (at < text.size() && text[at] == '%')
         ++at;
     skipSpace();
-    while (at < text.size() && !IsSpace(text[at]) && text[at] != '"' && text[at] != '\'')
+    // The name, and whatever else a parser might take for it, up to the next markup at the latest: no name
+    // holds a '<', and reading past one from every "<!ENTITY" would cost time in the square of the text.
+    const auto endsTheName = [](char c) { return IsSpace(c) || c == '"' || c == '\'' || c == '<'; };
+    while (at < text.size() && !endsTheName(text[at]))
         ++at;
     skipSpace();
     if (at >= text.size() || (text[at] != '"' && text[at] != '\''))

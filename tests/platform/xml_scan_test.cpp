@@ -185,6 +185,8 @@ TEST(XMLScan, TakesTimeInProportionToTheBytes)
         copies({}, "<a" + XMLAttributes(16) + '>'),
         copies({}, WithEntity("&#60;b x=''/>" + QByteArray("&#").repeated(10))),
         copies({}, "<!ENTITY a '<!ENTITY b \""),
+        copies({}, "<!ENTITY"),
+        copies({}, "<!ENTITY % "),
         copies({}, "<!ATTLIST a x CDATA '1'>"),
         copies({}, "&#0000000000"),
         copies("<a>", "<!-- <b x=''/> --><![CDATA[<b x=''/>]]><?p <b x=''/>?>"),
