@@ -148,16 +148,25 @@ QByteArray WithCharacterReferences(std::string_view literal)
     return text;
 }
 
-/// The quoted value of an entity declaration, from just after "<!ENTITY".
-std::optional<std::string_view> EntityValue(std::string_view text, std::size_t at)
+/// What an entity declaration declares, read from just after "<!ENTITY" as loosely as any parser might.
+struct EntityDeclaration {
+    bool parameter = false;
+    /// Its quoted value; nothing for an entity whose text is elsewhere.
+    std::optional<std::string_view> value;
+};
+
+EntityDeclaration ReadEntityDeclaration(std::string_view text, std::size_t at)
 {
     const auto skipSpace = [&] {
         while (at < text.size() && IsSpace(text[at]))
             ++at;
     };
+    EntityDeclaration declaration;
     skipSpace();
-    if (at < text.size() && text[at] == '%')
+    if (at < text.size() && text[at] == '%') {
+        declaration.parameter = true;
         ++at;
+    }
     skipSpace();
     // The name, and whatever else a parser might take for it, up to the next markup at the latest: no name
     // holds a '<', and reading past one from every "<!ENTITY" would cost time in the square of the text.
@@ -165,12 +174,12 @@ std::optional<std::string_view> EntityValue(std::string_view text, std::size_t a
     while (at < text.size() && !endsTheName(text[at]))
         ++at;
     skipSpace();
-    if (at >= text.size() || (text[at] != '"' && text[at] != '\''))
-        return std::nullopt;
+    if (at == text.size() || (text[at] != '"' && text[at] != '\''))
+        return declaration;
     const std::size_t end = text.find(text[at], at + 1);
-    if (end == std::string_view::npos)
-        return std::nullopt;
-    return text.substr(at + 1, end - at - 1);
+    if (end != std::string_view::npos)
+        declaration.value = text.substr(at + 1, end - at - 1);
+    return declaration;
 }
 
 /// Whether the text is sound UTF-8 of characters that XML allows. Where it is not, the parser ends a comment,
@@ -751,7 +760,14 @@ public:
                     return true;
                 at = run.end;
             } else if (markup.starts_with("!ENTITY")) {
-                const auto value = EntityValue(text, at + 1 + std::string_view("!ENTITY").size());
+                const auto [parameter, value] =
+                    ReadEntityDeclaration(text, at + 1 + std::string_view("!ENTITY").size());
+                // libxml2 reads a parameter entity's text into the declarations around its reference, where a
+                // declaration may start in the one and go on in the other, and into the values of the
+                // entities that such text declares: the attributes of an element or a declaration could come
+                // from anywhere. One whose text is elsewhere is never read.
+                if (parameter && value)
+                    return true;
                 if (value && (depth == kDeepestEntities ||
                               crowded(View(WithCharacterReferences(*value)), nullptr, depth + 1)))
                     return true;
