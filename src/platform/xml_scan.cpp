@@ -70,6 +70,34 @@ bool IsASCIINameCharacter(char c)
     return IsASCIINameStart(c) || IsDigit(c) || c == '.' || c == '-';
 }
 
+/// A place in a text that is read forward.
+struct Cursor {
+    std::string_view text;
+    std::size_t at = 0;
+
+    std::string_view rest() const { return text.substr(at); }
+
+    /// The character there, or none at the end.
+    char next() const { return at < text.size() ? text[at] : '\0'; }
+
+    /// Whether there were any.
+    bool spaces()
+    {
+        const std::size_t from = at;
+        while (at < text.size() && IsSpace(text[at]))
+            ++at;
+        return at > from;
+    }
+
+    bool word(std::string_view expected)
+    {
+        if (!rest().starts_with(expected))
+            return false;
+        at += expected.size();
+        return true;
+    }
+};
+
 /// What a tag or declaration holds outside its quoted values, from just after its '<'.
 struct Run {
     int equalSigns = 0;
@@ -148,26 +176,32 @@ QByteArray WithCharacterReferences(std::string_view literal)
     return text;
 }
 
-/// The quoted value of an entity declaration, from just after "<!ENTITY".
-std::optional<std::string_view> EntityValue(std::string_view text, std::size_t at)
+/// What an entity declaration declares, read from just after "<!ENTITY" as loosely as any parser might.
+struct EntityDeclaration {
+    bool parameter = false;
+    /// Its quoted value; nothing for an entity whose text is elsewhere.
+    std::optional<std::string_view> value;
+};
+
+EntityDeclaration ReadEntityDeclaration(std::string_view text, std::size_t at)
 {
-    const auto skipSpace = [&] {
-        while (at < text.size() && IsSpace(text[at]))
-            ++at;
-    };
-    skipSpace();
-    if (at < text.size() && text[at] == '%')
-        ++at;
-    skipSpace();
-    while (at < text.size() && !IsSpace(text[at]) && text[at] != '"' && text[at] != '\'')
-        ++at;
-    skipSpace();
-    if (at >= text.size() || (text[at] != '"' && text[at] != '\''))
-        return std::nullopt;
-    const std::size_t end = text.find(text[at], at + 1);
-    if (end == std::string_view::npos)
-        return std::nullopt;
-    return text.substr(at + 1, end - at - 1);
+    Cursor cursor{text, at};
+    cursor.spaces();
+    EntityDeclaration declaration{.parameter = cursor.word("%")};
+    cursor.spaces();
+    // The name, and whatever else a parser might take for it, up to the next markup at the latest: no name
+    // holds a '<', and reading past one from every "<!ENTITY" would cost time in the square of the text.
+    const auto endsTheName = [](char c) { return IsSpace(c) || c == '"' || c == '\'' || c == '<'; };
+    while (cursor.at < text.size() && !endsTheName(cursor.next()))
+        ++cursor.at;
+    cursor.spaces();
+    const char quote = cursor.next();
+    if (quote != '"' && quote != '\'')
+        return declaration;
+    const std::size_t from = cursor.at + 1, end = text.find(quote, from);
+    if (end != std::string_view::npos)
+        declaration.value = text.substr(from, end - from);
+    return declaration;
 }
 
 /// Whether the text is sound UTF-8 of characters that XML allows. Where it is not, the parser ends a comment,
@@ -219,54 +253,39 @@ Declaration ReadDeclaration(std::string_view text)
     Declaration declaration;
     if (!text.starts_with("<?xml") || text.size() == 5 || !IsSpace(text[5]))
         return declaration;
-    std::size_t at = 5;
-    const auto spaces = [&] {
-        const std::size_t from = at;
-        while (at < text.size() && IsSpace(text[at]))
-            ++at;
-        return at > from;
-    };
-    const auto word = [&](std::string_view expected) {
-        if (!text.substr(at).starts_with(expected))
-            return false;
-        at += expected.size();
-        return true;
-    };
-    // name = 'value', or in double quotes, with the value as `value` reads it from `at`.
+    Cursor cursor{text, 5};
+    // name = 'value', or in double quotes, with the value as `value` reads it.
     const auto pseudoAttribute = [&](std::string_view name, auto&& value) {
-        if (!word(name))
+        if (!cursor.word(name))
             return false;
-        spaces();
-        if (!word("="))
+        cursor.spaces();
+        if (!cursor.word("="))
             return false;
-        spaces();
-        if (at == text.size() || (text[at] != '"' && text[at] != '\''))
-            return false;
-        const char quote = text[at++];
-        if (!value() || at == text.size() || text[at] != quote)
-            return false;
-        ++at;
-        return true;
+        cursor.spaces();
+        const std::string_view quote = cursor.rest().substr(0, 1);
+        return (quote == "\"" || quote == "'") && cursor.word(quote) && value() && cursor.word(quote);
     };
     const auto versionNumber = [&] {
-        if (at + 1 >= text.size() || !IsDigit(text[at]) || text[at + 1] != '.')
+        if (!IsDigit(cursor.next()) || !cursor.rest().substr(1).starts_with('.'))
             return false;
-        for (at += 2; at < text.size() && IsDigit(text[at]);)
-            ++at;
+        for (cursor.at += 2; IsDigit(cursor.next());)
+            ++cursor.at;
         return true;
     };
     const auto encodingName = [&] {
-        const std::size_t from = at;
-        if (at == text.size() || !IsLetter(text[at]))
+        const std::size_t from = cursor.at;
+        if (!IsLetter(cursor.next()))
             return false;
-        while (at < text.size() && (IsLetter(text[at]) || IsDigit(text[at]) || text[at] == '.' ||
-                                    text[at] == '_' || text[at] == '-'))
-            ++at;
-        declaration.encoding = text.substr(from, at - from);
-        declaration.encodingEnd = at + 1;
+        const auto inName = [](char c) {
+            return IsLetter(c) || IsDigit(c) || c == '.' || c == '_' || c == '-';
+        };
+        while (inName(cursor.next()))
+            ++cursor.at;
+        declaration.encoding = text.substr(from, cursor.at - from);
+        declaration.encodingEnd = cursor.at + 1;
         return true;
     };
-    const auto standalone = [&] { return word("yes") || word("no"); };
+    const auto standalone = [&] { return cursor.word("yes") || cursor.word("no"); };
     const auto unlike = [&] {
         declaration.end.reset();
         if (declaration.encodingEnd == 0) {
@@ -277,27 +296,27 @@ Declaration ReadDeclaration(std::string_view text)
         return declaration;
     };
     const auto ended = [&] {
-        spaces();
-        if (!word("?>"))
+        cursor.spaces();
+        if (!cursor.word("?>"))
             return unlike();
-        declaration.end = at;
+        declaration.end = cursor.at;
         return declaration;
     };
 
-    spaces();
+    cursor.spaces();
     if (!pseudoAttribute("version", versionNumber))
         return unlike();
-    bool spaced = spaces();
-    if (text.substr(at).starts_with("?>"))
+    bool spaced = cursor.spaces();
+    if (cursor.rest().starts_with("?>"))
         return ended();
-    if (spaced && text.substr(at).starts_with("encoding")) {
+    if (spaced && cursor.rest().starts_with("encoding")) {
         if (!pseudoAttribute("encoding", encodingName)) {
             // Whether the parser takes up the name depends on how it is unlike the grammar.
             declaration.unclear = true;
             return unlike();
         }
-        spaced = spaces();
-        if (text.substr(at).starts_with("?>"))
+        spaced = cursor.spaces();
+        if (cursor.rest().starts_with("?>"))
             return ended();
     }
     if (!spaced || !pseudoAttribute("standalone", standalone))
@@ -399,16 +418,29 @@ struct Text {
     std::string_view view;
 };
 
+/// The decoder of the encoding that the declaration names: null where the parser keeps to the one that it
+/// reads in, nothing where it knows no such encoding or cannot tell the name.
+std::optional<Handler> DeclaredDecoder(const Declaration& declaration)
+{
+    if (declaration.unclear)
+        return std::nullopt;
+    if (declaration.encoding.empty() || NamesUnicode(declaration.encoding))
+        return Handler();
+    Handler declared(xmlFindCharEncodingHandler(std::string(declaration.encoding).c_str()));
+    if (!declared)
+        return std::nullopt;
+    return declared;
+}
+
 std::optional<Text> AsTheParserReads(const QByteArray& xml)
 {
     const std::string_view bytes = View(xml);
     xmlInitParser();
     const QuietLibXml2 quiet;
-    const auto handlerFor = [](std::string_view name) {
-        return Handler(xmlFindCharEncodingHandler(std::string(name).c_str()));
-    };
-    const auto decodedText = [](QByteArray decoded) {
-        Text text{std::move(decoded), {}};
+    const auto read = [](Decoding decoding, const xmlCharEncodingHandler* handler) -> std::optional<Text> {
+        if (!AsTheParserDecodes(decoding, handler))
+            return std::nullopt;
+        Text text{std::move(decoding.text), {}};
         text.view = View(text.decoded);
         return text;
     };
@@ -420,19 +452,15 @@ std::optional<Text> AsTheParserReads(const QByteArray& xml)
     if (guess == XML_CHAR_ENCODING_NONE || guess == XML_CHAR_ENCODING_UTF8) {
         const std::string_view text = bytes.substr(bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0);
         const Declaration declaration = ReadDeclaration(text);
-        if (declaration.unclear)
-            return std::nullopt;
-        if (declaration.encoding.empty() || NamesUnicode(declaration.encoding))
-            return Text{{}, text};
-        const Handler declared = handlerFor(declaration.encoding);
+        const auto declared = DeclaredDecoder(declaration);
         if (!declared)
             return std::nullopt;
+        if (!*declared)
+            return Text{{}, text};
         // Its bytes up to there are ASCII to the parser.
-        Decoding decoding = Decode(declared.get(), text.substr(declaration.encodingEnd),
-                                   text.substr(0, declaration.encodingEnd));
-        if (!AsTheParserDecodes(decoding, declared.get()))
-            return std::nullopt;
-        return decodedText(std::move(decoding.text));
+        return read(Decode(declared->get(), text.substr(declaration.encodingEnd),
+                           text.substr(0, declaration.encodingEnd)),
+                    declared->get());
     }
 
     const Handler guessed(xmlGetCharEncodingHandler(guess));
@@ -444,54 +472,46 @@ std::optional<Text> AsTheParserReads(const QByteArray& xml)
         (guessedName == "UTF-16BE" && rest.starts_with("\xFE\xFF")))
         rest.remove_prefix(2);
     Decoding first = Decode(guessed.get(), rest);
-    const Declaration declaration = ReadDeclaration(View(first.text));
-    if (declaration.unclear)
+    const auto declared = DeclaredDecoder(ReadDeclaration(View(first.text)));
+    if (!declared)
         return std::nullopt;
-    Handler declared;
-    if (!declaration.encoding.empty() && !NamesUnicode(declaration.encoding)) {
-        declared = handlerFor(declaration.encoding);
-        if (!declared)
-            return std::nullopt;
-    }
-    if (!declared || declared.get() == guessed.get()) {
-        if (!AsTheParserDecodes(first, guessed.get()))
-            return std::nullopt;
-        return decodedText(std::move(first.text));
-    }
+    if (!*declared || declared->get() == guessed.get())
+        return read(std::move(first), guessed.get());
     // The parser takes up the declared encoding once it has read the declaration, where it stops guessing;
     // that is after more bytes or fewer, as they come, but never beyond what the guess decodes. Up to there,
     // both must read the same.
-    Decoding second = Decode(declared.get(), rest);
-    if (!AsTheParserDecodes(second, declared.get()) || !second.text.startsWith(first.text))
+    Decoding second = Decode(declared->get(), rest);
+    if (!second.text.startsWith(first.text))
         return std::nullopt;
-    return decodedText(std::move(second.text));
+    return read(std::move(second), declared->get());
 }
 
 /// Comments, processing instructions, CDATA sections and the XML declaration, in which libxml2 takes no '<'
 /// for markup, in the order of the text. They are found as the parser finds them for as long as the text is
 /// as the grammar has it; from the first thing that is not, the parser may take any '<' for markup, and no
 /// more are found.
-class TextSections {
+class TextSections : Cursor {
 public:
-    explicit TextSections(std::string_view text) : text_(text)
+    explicit TextSections(std::string_view whole) : Cursor{whole}
     {
-        const Declaration declaration = ReadDeclaration(text);
+        const Declaration declaration = ReadDeclaration(whole);
         if (!declaration.end)
             lost_ = true;
         else if (*declaration.end > 0)
             next_ = Section{0, *declaration.end};
-        at_ = declaration.end.value_or(0);
+        at = declaration.end.value_or(0);
     }
 
-    /// Just after the section that starts at `at`, if one does. `at` grows from one call to the next.
-    std::optional<std::size_t> endOfSectionAt(std::size_t at)
+    /// Just after the section that starts at `position`, if one does. `position` grows from one call to the
+    /// next.
+    std::optional<std::size_t> endOfSectionAt(std::size_t position)
     {
-        while (!next_ || next_->start < at) {
+        while (!next_ || next_->start < position) {
             next_ = find();
             if (!next_)
                 return std::nullopt;
         }
-        if (next_->start != at)
+        if (next_->start != position)
             return std::nullopt;
         return std::exchange(next_, std::nullopt)->end;
     }
@@ -505,65 +525,47 @@ private:
     /// What a literal of a declaration holds, which the parser reads each in its own way.
     enum class Literal { Value, System, PublicID, AttributeValue };
 
-    std::string_view rest() const { return text_.substr(at_); }
-
-    bool spaces()
-    {
-        const std::size_t from = at_;
-        while (at_ < text_.size() && IsSpace(text_[at_]))
-            ++at_;
-        return at_ > from;
-    }
-
-    bool word(std::string_view expected)
-    {
-        if (!rest().starts_with(expected))
-            return false;
-        at_ += expected.size();
-        return true;
-    }
-
     std::optional<Section> lose()
     {
         lost_ = true;
         return std::nullopt;
     }
 
-    /// The next section, found by following the grammar from `at_`.
+    /// The next section, found by following the grammar from `at`.
     std::optional<Section> find()
     {
         while (!lost_) {
             if (state_ == State::Content)
-                at_ = std::min(text_.find('<', at_), text_.size());
+                at = std::min(text.find('<', at), text.size());
             else
                 spaces();
-            if (at_ == text_.size())
+            if (at == text.size())
                 break;
             if (word("<!--")) {
-                const std::size_t dashes = text_.find("--", at_);
-                if (dashes == std::string_view::npos || !text_.substr(dashes).starts_with("-->"))
+                const std::size_t dashes = text.find("--", at);
+                if (dashes == std::string_view::npos || !text.substr(dashes).starts_with("-->"))
                     return lose();
-                return section(at_ - 4, dashes, dashes + 3);
+                return section(at - 4, dashes, dashes + 3);
             }
             if (word("<?")) {
                 // Without a target, or with one too long, it is none to the parser, which reads on as markup.
-                const std::size_t close = text_.find("?>", at_);
-                if (at_ == text_.size() || !IsASCIINameStart(text_[at_]) || close == std::string_view::npos ||
-                    text_.find_first_of(" \t\n\r?", at_) - at_ > kLongestName)
+                const std::size_t close = text.find("?>", at);
+                if (!IsASCIINameStart(next()) || close == std::string_view::npos ||
+                    text.find_first_of(" \t\n\r?", at) - at > kLongestName)
                     return lose();
-                return section(at_ - 2, close, close + 2);
+                return section(at - 2, close, close + 2);
             }
             switch (state_) {
             case State::Content:
                 if (word("<![CDATA[")) {
-                    const std::size_t close = text_.find("]]>", at_);
+                    const std::size_t close = text.find("]]>", at);
                     if (close == std::string_view::npos)
                         return lose();
-                    return section(at_ - 9, close, close + 3);
+                    return section(at - 9, close, close + 3);
                 }
                 // Any other markup is a tag or no markup to the parser, and ends at the next '<' at the
                 // latest.
-                ++at_;
+                ++at;
                 break;
             case State::Prolog:
             case State::AfterDocumentType:
@@ -591,35 +593,36 @@ private:
         return lose();
     }
 
-    /// The section from `start` to `end`, whose text runs from `at_` to `to`, when the parser reads it whole.
+    /// The section from `start` to `end`, whose text runs from `at` to `to`, when the parser reads it whole.
     std::optional<Section> section(std::size_t start, std::size_t to, std::size_t end)
     {
-        if (to - at_ > kLongestText || !HoldsOnlyCharacters(text_.substr(at_, to - at_)))
+        if (to - at > kLongestText || !HoldsOnlyCharacters(text.substr(at, to - at)))
             return lose();
-        at_ = end;
+        at = end;
         return Section{start, end};
     }
 
     /// A name, or with `token` a name token, which may start with any character of a name.
     bool name(bool token = false)
     {
-        const std::size_t from = at_;
-        while (at_ < text_.size() && IsASCIINameCharacter(text_[at_]))
-            ++at_;
+        const std::size_t from = at;
+        while (IsASCIINameCharacter(next()))
+            ++at;
         // A name that goes on in characters beyond ASCII is one that the scan does not follow.
-        return at_ > from && at_ - from <= kLongestName && (token || IsASCIINameStart(text_[from])) &&
-               (at_ == text_.size() || static_cast<unsigned char>(text_[at_]) < 0x80);
+        return at > from && at - from <= kLongestName && (token || IsASCIINameStart(text[from])) &&
+               (at == text.size() || static_cast<unsigned char>(text[at]) < 0x80);
     }
 
     bool literal(Literal kind)
     {
-        if (at_ == text_.size() || (text_[at_] != '"' && text_[at_] != '\''))
+        const char quote = next();
+        if (quote != '"' && quote != '\'')
             return false;
-        const std::size_t from = at_ + 1, close = text_.find(text_[at_], from);
+        const std::size_t from = at + 1, close = text.find(quote, from);
         if (close == std::string_view::npos || close - from > kLongestName)
             return false;
-        const std::string_view content = text_.substr(from, close - from);
-        at_ = close + 1;
+        const std::string_view content = text.substr(from, close - from);
+        at = close + 1;
         if (kind == Literal::PublicID)
             return std::ranges::all_of(content, [](char c) {
                 return IsLetter(c) || IsDigit(c) ||
@@ -642,17 +645,17 @@ private:
             return true;
         if (!spaces() || !literal(Literal::PublicID))
             return false;
-        const std::size_t afterID = at_;
+        const std::size_t afterID = at;
         if (spaces() && literal(Literal::System))
             return true;
-        at_ = afterID;
+        at = afterID;
         return idAlone;
     }
 
     /// From "<!DOCTYPE" to just after its '>', or its '[' that opens the internal subset.
     bool documentType()
     {
-        at_ += std::string_view("<!DOCTYPE").size();
+        at += std::string_view("<!DOCTYPE").size();
         if (!spaces() || !name())
             return false;
         if (spaces() && !externalID())
@@ -680,9 +683,9 @@ private:
             if (rest().starts_with("SYSTEM") || rest().starts_with("PUBLIC")) {
                 if (!externalID())
                     return false;
-                const std::size_t afterID = at_;
+                const std::size_t afterID = at;
                 if (!(spaces() && word("NDATA") && spaces() && name()))
-                    at_ = afterID;
+                    at = afterID;
             } else if (!literal(Literal::Value)) {
                 return false;
             }
@@ -694,9 +697,9 @@ private:
             if (!spaces())
                 return false;
             for (bool ended = false; !ended;) {
-                if (at_ == text_.size())
+                if (at == text.size())
                     return false;
-                const char c = text_[at_];
+                const char c = text[at];
                 if (IsASCIINameCharacter(c)) {
                     if (!name(true))
                         return false;
@@ -704,10 +707,10 @@ private:
                     if (!attributeList || !literal(Literal::AttributeValue))
                         return false;
                 } else if (IsSpace(c) || std::string_view("()|,?*+#").find(c) != std::string_view::npos) {
-                    ++at_;
+                    ++at;
                 } else if (c == '>') {
                     ended = true;
-                    ++at_;
+                    ++at;
                 } else {
                     return false;
                 }
@@ -720,8 +723,6 @@ private:
         return word(">");
     }
 
-    const std::string_view text_;
-    std::size_t at_ = 0;
     State state_ = State::Prolog;
     bool lost_ = false;
     std::optional<Section> next_;
@@ -748,7 +749,14 @@ public:
                     return true;
                 at = run.end;
             } else if (markup.starts_with("!ENTITY")) {
-                const auto value = EntityValue(text, at + 1 + std::string_view("!ENTITY").size());
+                const auto [parameter, value] =
+                    ReadEntityDeclaration(text, at + 1 + std::string_view("!ENTITY").size());
+                // libxml2 reads a parameter entity's text into the declarations around its reference, where a
+                // declaration may start in the one and go on in the other, and into the values of the
+                // entities that such text declares: the attributes of an element or a declaration could come
+                // from anywhere. One whose text is elsewhere is never read.
+                if (parameter && value)
+                    return true;
                 if (value && (depth == kDeepestEntities ||
                               crowded(View(WithCharacterReferences(*value)), nullptr, depth + 1)))
                     return true;

@@ -30,12 +30,12 @@ struct DriverOptions {
 DriverOptions TakeDriverOptions(const QStringList& words, QStringList* files)
 {
     OptionNames names = kDialogOptionNames;
-    names.valued += {"--locale", "--system"};
-    if (files)
-        names.valued += "--home";
+    names.valued += {"--home", "--locale", "--system"};
     names.flags += "--times";
     DriverOptions options;
     for (const auto& [name, value] : TakeOptions(words, names, files)) {
+        if (name == "--home" && !files)
+            throw StartupError{"a scenario's options cannot move the home folder that $HOME names"};
         if (name == "--home")
             options.home = value;
         else if (name == "--locale")

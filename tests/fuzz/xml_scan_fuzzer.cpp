@@ -1,7 +1,8 @@
 // Any bytes as XML. The scan lets them through only with a bound that libxml2 does not go beyond: in the
 // attributes of an element, the namespace declarations of the document, or the attributes it declares. That
 // holds past the first fault too, where libxml2 calls no handler but still reads on: the room that it makes
-// for attributes and namespaces shows how many it met. And what libxml2 reads whole, the scan can decode.
+// for attributes and namespaces shows how many it met. And what libxml2 reads whole, the scan can decode, and
+// refuses only for a parameter entity of the document's own text.
 #include "fuzz_input.h"
 #include "platform/xml_scan.h"
 
@@ -21,6 +22,7 @@ constexpr int kLargestBound = 64;
 int gMostOnAnElement = 0;
 int gNamespaces = 0;
 int gDeclared = 0;
+bool gParameterEntity = false;
 
 void StartElement(void* parser, const xmlChar* name, const xmlChar* prefix, const xmlChar* uri,
                   int namespaces, const xmlChar** declarations, int attributes, int defaulted,
@@ -36,6 +38,13 @@ void DeclareAttribute(void* parser, const xmlChar* element, const xmlChar* name,
 {
     ++gDeclared;
     xmlSAX2AttributeDecl(parser, element, name, type, value, defaultValue, choices);
+}
+
+void DeclareEntity(void* parser, const xmlChar* name, int type, const xmlChar* publicID,
+                   const xmlChar* systemID, xmlChar* content)
+{
+    gParameterEntity = gParameterEntity || type == XML_INTERNAL_PARAMETER_ENTITY;
+    xmlSAX2EntityDecl(parser, name, type, publicID, systemID, content);
 }
 
 /// What libxml2 made of a document.
@@ -60,6 +69,7 @@ Reading Parse(const QByteArray& xml, int options)
         return reading;
     parser->sax->startElementNs = StartElement;
     parser->sax->attributeDecl = DeclareAttribute;
+    parser->sax->entityDecl = DeclareEntity;
     xmlCtxtUseOptions(parser, options | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     xmlParseDocument(parser);
     reading.leastOnAnElement = parser->maxatts > 55 ? (parser->maxatts / 2 - 10) / 5 + 1 : 0;
@@ -84,10 +94,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray xml = corvane::FuzzBytes(data, size);
     if (corvane::HasCrowdedElement(xml, std::numeric_limits<int>::max())) {
         // Except where libxml2 reads the declaration in one encoding and goes on in another from a point
-        // that depends on how the bytes come.
+        // that depends on how the bytes come, or where it joins a parameter entity's text into markup.
         for (const int options : kOptions) {
+            gParameterEntity = false;
             const Reading reading = Parse(xml, options);
-            if (reading.wellFormed && !reading.switched) {
+            if (reading.wellFormed && !reading.switched && !gParameterEntity) {
                 qWarning("libxml2 reads the whole document, which the scan cannot decode");
                 std::abort();
             }

@@ -140,6 +140,17 @@ TEST(Drive, EndsWithAStatusAndNamesTheLineThatFailed)
     EXPECT_EQ(drive("options --colour").exitCode, 2);
 }
 
+TEST(Drive, SaysThatAScenarioCannotMoveTheHomeFolderThatItsHomeNames)
+{
+    const TemporaryHome home;
+    const ToolResult result =
+        RunTool(BuildPath("bin/drive"), {home.write("test.drive", "options --home $HOME/other\nok\n")});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_THAT(
+        result.errors.data(),
+        testing::HasSubstr("drive: a scenario's options cannot move the home folder that $HOME names"));
+}
+
 TEST(Drive, TakesTheDialogsOptionsAsTheDialogDoesWhereverTheScenarioStands)
 {
     const TemporaryHome home;

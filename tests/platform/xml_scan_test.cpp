@@ -77,6 +77,24 @@ TEST(XMLScan, CountsWhatAParserCouldTakeForTheAttributesOfOneElement)
     }
 }
 
+TEST(XMLScan, RefusesEveryParameterEntityWhoseTextTheParserWouldJoinIntoTheMarkupAroundIt)
+{
+    const QByteArray declared = " x CDATA '1' y CDATA '2' z CDATA '3'>";
+    const std::pair<QByteArray, bool> cases[] = {
+        // A declaration that starts in the entity's text and goes on after the reference.
+        {"<!DOCTYPE a [<!ENTITY % p \"<!ATTLIST a\">%p;" + declared + "]><a/>", true},
+        {"<!DOCTYPE a [<!ENTITY % p \"<!ATTLIST a\"> %p; " + declared + "]><a/>", true},
+        // A tag whose attributes come from a reference in the value of an entity that another one declares.
+        {"<!DOCTYPE a [<!ENTITY % r \" x='' y='' z=''\"><!ENTITY % p '<!ENTITY e \"&#60;b &#37;r;/>\">'>%p;]>"
+         "<a>&e;</a>",
+         true},
+        // One whose text is elsewhere is never read.
+        {"<!DOCTYPE a [<!ENTITY % p SYSTEM 'p.dtd'>%p;]><a x='' y=''/>", false},
+    };
+    for (const auto& [xml, crowded] : cases)
+        EXPECT_EQ(HasCrowdedElement(xml, 2), crowded) << xml.data();
+}
+
 TEST(XMLScan, TakesNoTagFromTextThatTheParserReadsAsTextButEveryTagBesideIt)
 {
     const QByteArray tag = "<b x='' y='' z=''/>";
@@ -185,6 +203,8 @@ TEST(XMLScan, TakesTimeInProportionToTheBytes)
         copies({}, "<a" + XMLAttributes(16) + '>'),
         copies({}, WithEntity("&#60;b x=''/>" + QByteArray("&#").repeated(10))),
         copies({}, "<!ENTITY a '<!ENTITY b \""),
+        copies({}, "<!ENTITY"),
+        copies({}, "<!ENTITY % "),
         copies({}, "<!ATTLIST a x CDATA '1'>"),
         copies({}, "&#0000000000"),
         copies("<a>", "<!-- <b x=''/> --><![CDATA[<b x=''/>]]><?p <b x=''/>?>"),

@@ -355,6 +355,10 @@ TEST_F(Importer, RefusesWhatIsNoJobTicket)
         {"<!DOCTYPE vorn [<!ENTITY e '&#60;x" + XMLAttributes(100'000).replace('\'', '"') + "/>'>]>" +
              Job("&e;"),
          VORNImportError::NotAJobTicket},
+        // Attributes declared after a parameter entity that starts their declaration, for every element x.
+        {"<!DOCTYPE vorn [<!ENTITY % p \"<!ATTLIST x\">%p;" +
+             XMLAttributes(100'000).replace("=''", " CDATA 'v'") + ">]>" + Job("<x/>"),
+         VORNImportError::NotAJobTicket},
         {"<other><job-template-attributes/></other>", VORNImportError::NotAJobTicket},
     };
     for (const auto& [xml, error] : cases)
