@@ -6,6 +6,7 @@
 #include "platform/task.h"
 #include "support/test_support.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <mutex>
 #include <thread>
@@ -437,8 +439,22 @@ public:
         }
     }
 
-    /// What has been sent to the printer, as it crossed the wire.
-    QByteArray sent() const { return ReadFile(wire(), kMebibyte).value_or(""); }
+    /// What has been sent to the printer, as it crossed the wire, once the tap has noted it all: the tap
+    /// writes what it passes on in a process of its own, so the last bytes of a connection that has just
+    /// closed, such as the goodbye of TLS, may come a moment after the client is done.
+    QByteArray sent() const
+    {
+        constexpr auto kQuiet = std::chrono::milliseconds(500);
+        QByteArray noted = ReadFile(wire(), kMebibyte).value_or("");
+        for (QDeadlineTimer enough(std::chrono::seconds(10)); !enough.hasExpired();) {
+            QTest::qWait(static_cast<int>(kQuiet.count()));
+            QByteArray now = ReadFile(wire(), kMebibyte).value_or("");
+            if (now == noted)
+                break;
+            noted = std::move(now);
+        }
+        return noted;
+    }
 
 private:
     QString wire() const { return folder_.filePath("wire"); }
