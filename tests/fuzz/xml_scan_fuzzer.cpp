@@ -1,5 +1,6 @@
 // Any bytes as XML. The scan lets them through only with a bound that libxml2 does not go beyond: in the
-// attributes of an element, the namespace declarations of the document, or the attributes it declares. That
+// attributes that an element holds itself, the namespace declarations of the document, or the attributes it
+// declares, whose defaults libxml2 adds to an element's own, so that one has at most twice the bound. That
 // holds past the first fault too, where libxml2 calls no handler but still reads on: the room that it makes
 // for attributes and namespaces shows how many it met. And what libxml2 reads whole, the scan can decode, and
 // refuses only for a parameter entity of the document's own text.
@@ -19,6 +20,8 @@ namespace {
 /// Beyond it the fuzzer's inputs are too short to matter.
 constexpr int kLargestBound = 64;
 
+/// Of the attributes and namespace declarations that an element itself holds; libxml2 adds to them the
+/// defaults of the attributes that the document declares for it, which the scan bounds on their own.
 int gMostOnAnElement = 0;
 int gNamespaces = 0;
 int gDeclared = 0;
@@ -28,7 +31,7 @@ void StartElement(void* parser, const xmlChar* name, const xmlChar* prefix, cons
                   int namespaces, const xmlChar** declarations, int attributes, int defaulted,
                   const xmlChar** values)
 {
-    gMostOnAnElement = std::max(gMostOnAnElement, namespaces + attributes);
+    gMostOnAnElement = std::max(gMostOnAnElement, namespaces + attributes - defaulted);
     gNamespaces += namespaces;
     xmlSAX2StartElementNs(parser, name, prefix, uri, namespaces, declarations, attributes, defaulted, values);
 }
@@ -113,14 +116,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const int options : kOptions) {
         gMostOnAnElement = gNamespaces = gDeclared = 0;
         const Reading reading = Parse(xml, options);
-        if (std::max({gMostOnAnElement, gNamespaces, gDeclared, reading.leastOnAnElement,
-                      reading.leastNamespaces}) > bound) {
-            qWarning(
-                "The scan allows for %d, and libxml2 read %d attributes on an element (at least %d, with "
-                "those past a fault), %d namespace declarations (at least %d in scope at once) and %d "
-                "attributes declared",
-                bound, gMostOnAnElement, reading.leastOnAnElement, gNamespaces, reading.leastNamespaces,
-                gDeclared);
+        // The room counts an element's defaults too: at most as many as the document declares.
+        if (std::max({gMostOnAnElement, gNamespaces, gDeclared, reading.leastNamespaces}) > bound ||
+            reading.leastOnAnElement > 2 * bound) {
+            qWarning("The scan allows for %d, and libxml2 read %d attributes on an element (at least %d with "
+                     "its defaults and those past a fault), %d namespace declarations (at least %d in scope "
+                     "at once) and %d "
+                     "attributes declared",
+                     bound, gMostOnAnElement, reading.leastOnAnElement, gNamespaces, reading.leastNamespaces,
+                     gDeclared);
             std::abort();
         }
     }
