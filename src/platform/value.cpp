@@ -1,9 +1,7 @@
 #include "platform/value.h"
 
-#include <QHash>
 #include <QStringList>
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -135,29 +133,14 @@ struct SpellingHash {
 QString KeyString(const char* key)
 {
     constexpr std::size_t kLongestKept = 128, kMostKept = 4096;
-    // Most keys are constants of the code, found first by their address. The spelling is compared all the
-    // same, since another text may come to stand where one stood.
-    struct Recent {
-        const char* address = nullptr;
-        std::string spelling;
-        QString string;
-    };
-    thread_local std::array<Recent, 512> recent;
-    Recent& slot = recent.at((reinterpret_cast<std::uintptr_t>(key) >> 3) % recent.size());
-    if (slot.address == key && slot.spelling == key)
-        return slot.string;
-
     thread_local std::unordered_map<std::string, QString, SpellingHash, std::equal_to<>> kept;
     const std::string_view spelling(key);
-    auto found = kept.find(spelling);
-    if (found == kept.end()) {
-        const QString made = QString::fromUtf8(spelling);
-        if (spelling.size() > kLongestKept || kept.size() >= kMostKept)
-            return made;
-        found = kept.emplace(spelling, made).first;
-    }
-    slot = {key, found->first, found->second};
-    return found->second;
+    if (const auto found = kept.find(spelling); found != kept.end())
+        return found->second;
+    const QString made = QString::fromUtf8(spelling);
+    if (spelling.size() <= kLongestKept && kept.size() < kMostKept)
+        kept.emplace(spelling, made);
+    return made;
 }
 
 } // namespace
@@ -319,7 +302,7 @@ public:
                 if (secret_ && secret_(key, member))
                     add(u"********");
                 else
-                    describeMember(key, member);
+                    describe(member);
             }
             add(u"}");
             return;
@@ -328,24 +311,6 @@ public:
     }
 
 private:
-    /// The dictionaries of many pages of a list share most of their members, and so their texts.
-    void describeMember(const QString& key, const Value& member)
-    {
-        constexpr qsizetype kLongestKept = 4096;
-        if (member.type() != Value::Type::Dictionary) {
-            describe(member);
-            return;
-        }
-        if (const auto kept = described_.constFind(key); kept != described_.cend() && kept->first == member) {
-            add(kept->second);
-            return;
-        }
-        const qsizetype start = pending_.size(), writes = writes_;
-        describe(member);
-        if (writes == writes_ && pending_.size() - start <= kLongestKept)
-            described_.insert(key, {member, pending_.sliced(start)});
-    }
-
     template <class Text>
     void add(const Text& piece)
     {
@@ -354,7 +319,6 @@ private:
         if (pending_.size() >= kPieceLength) {
             write_(pending_);
             pending_.resize(0);
-            ++writes_;
         }
     }
 
@@ -379,9 +343,6 @@ private:
     bool escape_;
     const SecretMember& secret_;
     QString pending_;
-    qsizetype writes_ = 0;
-    /// The text of the dictionary last described under each key.
-    QHash<QString, std::pair<Value, QString>> described_;
 };
 
 } // namespace

@@ -108,8 +108,8 @@ TEST(ToolkitSettings, GoToATemporaryFolderOfTheirOwnWhileTheirFolderIsNotTheUser
         folders.emplace_back(
             "reached through a link that another user has planted", [&](const TemporaryHome& home) {
                 makeOwn(home, 0700);
-                EXPECT_TRUE(PlantForeignLink(home.path("config"), home.path("shared/config")));
-                qputenv("XDG_CONFIG_HOME", PathBytes(home.path("shared/config")));
+                EXPECT_TRUE(PlantForeignLink(home.path("config"), home.path("sticky/config")));
+                qputenv("XDG_CONFIG_HOME", PathBytes(home.path("sticky/config")));
             });
     }
     for (const auto& [what, setUp] : folders) {
@@ -517,21 +517,21 @@ TEST(ReplaceFile, FollowsALinkInASharedFolderOnlyWhenTheUserOrTheFolderOwnerOwns
         EXPECT_EQ(lchown(QFile::encodeName(path), owner, -1), 0);
         return path;
     };
-    ASSERT_TRUE(MakeFolders(home.path("shared")) && MakeFolders(home.path("others")));
-    chmod(QFile::encodeName(home.path("shared")), 01777);
+    ASSERT_TRUE(MakeFolders(home.path("sticky")) && MakeFolders(home.path("others")));
+    chmod(QFile::encodeName(home.path("sticky")), 01777);
     chmod(QFile::encodeName(home.path("others")), 01777);
     ASSERT_EQ(chown(QFile::encodeName(home.path("others")), kOther, -1), 0);
 
-    const QString planted = link("shared/planted", kOther);
+    const QString planted = link("sticky/planted", kOther);
     // A link of the user's own that leads on to the planted one.
     ASSERT_EQ(symlink(QFile::encodeName(planted), QFile::encodeName(home.path("mine/onward"))), 0);
     // A planted link to a folder that everyone may write to, where a link of anyone's leads to the target.
     link("theirs/out.plist", kOther);
     chmod(QFile::encodeName(home.path("theirs")), 0777);
-    ASSERT_EQ(symlink(QFile::encodeName(home.path("theirs")), QFile::encodeName(home.path("shared/jobs"))),
+    ASSERT_EQ(symlink(QFile::encodeName(home.path("theirs")), QFile::encodeName(home.path("sticky/jobs"))),
               0);
-    ASSERT_EQ(lchown(QFile::encodeName(home.path("shared/jobs")), kOther, -1), 0);
-    for (const QString& refused : {planted, home.path("mine/onward"), home.path("shared/jobs/out.plist")}) {
+    ASSERT_EQ(lchown(QFile::encodeName(home.path("sticky/jobs")), kOther, -1), 0);
+    for (const QString& refused : {planted, home.path("mine/onward"), home.path("sticky/jobs/out.plist")}) {
         QString resolved;
         EXPECT_EQ(FileToReplace(refused, resolved), WriteRefusal::ForeignLink);
         EXPECT_EQ(ReplaceFile(refused, "new"), WriteRefusal::ForeignLink);
@@ -541,7 +541,7 @@ TEST(ReplaceFile, FollowsALinkInASharedFolderOnlyWhenTheUserOrTheFolderOwnerOwns
 
     int written = 0;
     for (const QString& followed :
-         {link("shared/own", geteuid()), link("others/theirs", kOther), link("private/theirs", kOther)}) {
+         {link("sticky/own", geteuid()), link("others/theirs", kOther), link("private/theirs", kOther)}) {
         QString resolved;
         EXPECT_FALSE(FileToReplace(followed, resolved));
         EXPECT_EQ(resolved, target);
@@ -558,20 +558,20 @@ TEST(FileToReplace, JudgesEveryLinkOnThePathByTheFolderThatHoldsIt)
     // to the walk, since only root could give them away.
     const TemporaryHome home;
     const QString target = home.write("mine/target", "old");
-    ASSERT_TRUE(MakeFolders(home.path("shared")) && MakeFolders(home.path("theirs")));
-    chmod(QFile::encodeName(home.path("shared")), 01777);
+    ASSERT_TRUE(MakeFolders(home.path("sticky")) && MakeFolders(home.path("theirs")));
+    chmod(QFile::encodeName(home.path("sticky")), 01777);
     chmod(QFile::encodeName(home.path("theirs")), 0777);
     const auto makeLink = [&](const QString& name, const QString& to) {
         EXPECT_EQ(symlink(QFile::encodeName(to), QFile::encodeName(home.path(name))), 0)
             << name.toStdString();
     };
-    makeLink("shared/jobs", home.path("theirs"));
+    makeLink("sticky/jobs", home.path("theirs"));
     makeLink("theirs/out.plist", target);
-    makeLink("shared/up", "../theirs");
-    makeLink("shared/planted", target);
-    makeLink("mine/onward", home.path("shared/planted"));
-    makeLink("mine/via", "../shared/jobs");
-    makeLink("mine/whole", home.path("shared/up/out.plist"));
+    makeLink("sticky/up", "../theirs");
+    makeLink("sticky/planted", target);
+    makeLink("mine/onward", home.path("sticky/planted"));
+    makeLink("mine/via", "../sticky/jobs");
+    makeLink("mine/whole", home.path("sticky/up/out.plist"));
     makeLink("mine/loop", "loop");
 
     struct Case {
@@ -579,13 +579,13 @@ TEST(FileToReplace, JudgesEveryLinkOnThePathByTheFolderThatHoldsIt)
         /// Each link that the walk meets, in its order.
         QStringList links;
     } const cases[] = {
-        {"shared/jobs/out.plist", {"shared/jobs", "theirs/out.plist"}},
-        {"shared/up/out.plist", {"shared/up", "theirs/out.plist"}},
-        {"shared/up/../mine/target", {"shared/up"}},
-        {"shared/planted", {"shared/planted"}},
-        {"mine/onward", {"mine/onward", "shared/planted"}},
-        {"mine/via/out.plist", {"mine/via", "shared/jobs", "theirs/out.plist"}},
-        {"mine/whole", {"mine/whole", "shared/up", "theirs/out.plist"}},
+        {"sticky/jobs/out.plist", {"sticky/jobs", "theirs/out.plist"}},
+        {"sticky/up/out.plist", {"sticky/up", "theirs/out.plist"}},
+        {"sticky/up/../mine/target", {"sticky/up"}},
+        {"sticky/planted", {"sticky/planted"}},
+        {"mine/onward", {"mine/onward", "sticky/planted"}},
+        {"mine/via/out.plist", {"mine/via", "sticky/jobs", "theirs/out.plist"}},
+        {"mine/whole", {"mine/whole", "sticky/up", "theirs/out.plist"}},
         {"mine/target", {}},
     };
     for (const Case& test : cases) {
@@ -602,7 +602,7 @@ TEST(FileToReplace, JudgesEveryLinkOnThePathByTheFolderThatHoldsIt)
         EXPECT_EQ(resolved, target) << test.path.toStdString();
         for (const QString& planted : test.links) {
             // A link in a folder that is no shared one is followed whoever has put it there.
-            const bool shared = planted.startsWith("shared/");
+            const bool shared = planted.startsWith("sticky/");
             EXPECT_EQ(FileToReplace(home.path(test.path), resolved, owners(planted)),
                       shared ? std::error_code(WriteRefusal::ForeignLink) : std::error_code())
                 << test.path.toStdString() << " through " << planted.toStdString();
