@@ -28,6 +28,10 @@ constexpr char16_t kFirstEscape = 0xDC80, kLastEscape = 0xDCFF;
 
 /// Every folder that is made here is the user's alone; one that is there is left as it is.
 constexpr mode_t kNewFolderMode = S_IRWXU;
+/// A file for its owner alone, as every new file is until it holds all of its contents; and one for anyone,
+/// as the system's mask and ACLs then cut it.
+constexpr mode_t kOwnerOnlyFile = S_IRUSR | S_IWUSR,
+                 kAnyoneFile = kOwnerOnlyFile | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
 
 /// The length of the UTF-8 sequence at the start of `bytes`, or 0 where it is none: a sequence that is cut
 /// short, too long for its character, a surrogate or beyond U+10FFFF is none.
@@ -357,7 +361,6 @@ mode_t FileCreationMask()
 /// ACL that cannot be read leaves the file its owner's alone.
 mode_t NewFileMode(int folder)
 {
-    constexpr mode_t kAnyone = 0666, kOwnerOnly = 0600;
     // As the system keeps an ACL: its version, then for each entry a tag, permissions and an id, each
     // little-endian.
     constexpr std::uint32_t kACLVersion = 2;
@@ -368,12 +371,12 @@ mode_t NewFileMode(int folder)
     constexpr auto kDefaultACL = "system.posix_acl_default";
     const ssize_t size = getxattr(path, kDefaultACL, nullptr, 0);
     if (size < 0 && (errno == ENODATA || errno == ENOTSUP || errno == ENOENT))
-        return kAnyone & ~FileCreationMask();
+        return kAnyoneFile & ~FileCreationMask();
     QByteArray acl(std::max<ssize_t>(size, 0), Qt::Uninitialized);
     if (size < kVersionBytes || getxattr(path, kDefaultACL, acl.data(), acl.size()) != size ||
         (size - kVersionBytes) % kEntryBytes != 0 ||
         qFromLittleEndian<std::uint32_t>(acl.constData()) != kACLVersion)
-        return kOwnerOnly;
+        return kOwnerOnlyFile;
     mode_t owner = 0, group = 0, others = 0;
     std::optional<mode_t> mask;
     for (qsizetype at = kVersionBytes; at < size; at += kEntryBytes) {
@@ -389,7 +392,7 @@ mode_t NewFileMode(int folder)
             others = permissions;
     }
     // Where there is a mask, the group's permissions of the file are those of the mask.
-    return kAnyone & (owner << 6 | mask.value_or(group) << 3 | others);
+    return kAnyoneFile & (owner << 6 | mask.value_or(group) << 3 | others);
 }
 
 /// Renames the file of the folder to its name and the first of the endings that nothing in the folder has,
@@ -677,15 +680,14 @@ std::error_code ReplaceFile(const QString& path, const QByteArray& contents, Fil
     if (replacing && faccessat(folder, name, W_OK, 0) != 0)
         return LastError();
 
-    constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
     // Nobody else can open the new file before it holds all of the contents, and so keep reading what
     // follows. Only then does it get the permissions that it is to have: those of the file that it
     // replaces, or those that the system gives a new file.
-    const mode_t mode = access == FileAccess::OwnerOnly ? kOwnerOnly
+    const mode_t mode = access == FileAccess::OwnerOnly ? kOwnerOnlyFile
                         : replacing                     ? old.st_mode & 0777
                                                         : NewFileMode(folder);
     QByteArray temporary;
-    Descriptor file{CreateBeside(folder, name, kOwnerOnly, temporary)};
+    Descriptor file{CreateBeside(folder, name, kOwnerOnlyFile, temporary)};
     if (file.descriptor < 0)
         return LastError();
     // A file that is replaced keeps its group too, so that its permissions still mean whom they meant. Where
