@@ -55,8 +55,11 @@ struct VORNImportFeatureContext {
     /// Nothing when the printer takes no custom size.
     const std::optional<MediaLimits>& mediaLimits;
 
-    const xmlNode* find(std::string_view path) const { return index.find(node, path); }
-    std::vector<const xmlNode*> findAll(std::string_view path) const { return index.findAll(node, path); }
+    const xmlNode* find(std::string_view path) const { return VORNImportGetNode(index, node, path); }
+    std::vector<const xmlNode*> findAll(std::string_view path) const
+    {
+        return VORNImportGetNodes(index, node, path);
+    }
 };
 
 struct ItemKey {

@@ -287,7 +287,7 @@ Array ImportSpecialPages(const Context& context, std::string_view path, JobConte
 /// A page number or a number of sheets.
 std::optional<int> PageNumber(VORNNodeIndex& index, const xmlNode* members, std::string_view path, int lowest)
 {
-    const auto number = VORNImportNodeNumber(index.find(members, path));
+    const auto number = VORNImportNodeNumber(VORNImportGetNode(index, members, path));
     return number >= lowest && number <= kLastPageNumber ? number : std::nullopt;
 }
 
@@ -328,7 +328,7 @@ void ImportCover(const Context& context, std::string_view path, const char* key)
     const xmlNode* element = context.items.isJob() ? context.find(path) : nullptr;
     if (!element)
         return;
-    const auto type = VORNImportNodeText(context.index.find(element->children, ".cover-type"));
+    const auto type = VORNImportNodeText(VORNImportGetNode(context.index, element->children, ".cover-type"));
     // A cover goes on from the one that the files before this one gave, as the job's own settings do.
     Dictionary cover =
         ImportSpecialPage(context, JobContext::Cover, element, DictionaryOf(context.items[Top][key]));
@@ -609,7 +609,8 @@ void VORNImportFeature(const VORNFeature& feature, const VORNImportFeatureContex
 
 std::size_t VORNCountSpecialPages(VORNNodeIndex& index, const xmlNode* attributes)
 {
-    return index.findAll(attributes, kExceptionsPath).size() + index.findAll(attributes, kInsertsPath).size();
+    return VORNImportGetNodes(index, attributes, kExceptionsPath).size() +
+           VORNImportGetNodes(index, attributes, kInsertsPath).size();
 }
 
 void ComputeFinishingOptionKey(Dictionary& items)

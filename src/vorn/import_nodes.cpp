@@ -211,13 +211,13 @@ std::variant<VORNDocument, VORNImportError> VORNReadDocument(const QByteArray& x
     return document;
 }
 
-const xmlNode* VORNNodeIndex::find(const xmlNode* first, std::string_view path)
+const xmlNode* VORNImportGetNode(VORNNodeIndex& index, const xmlNode* first, std::string_view path)
 {
     if (!path.starts_with('.'))
         return nullptr;
     path.remove_prefix(1);
-    if (const Siblings* siblings = indexed(first))
-        return findIn(*siblings, path);
+    if (const auto* siblings = index.indexed(first))
+        return index.findIn(*siblings, path);
     for (const xmlNode* node = first; node; node = node->next) {
         if (node->type != XML_ELEMENT_NODE)
             continue;
@@ -226,7 +226,7 @@ const xmlNode* VORNNodeIndex::find(const xmlNode* first, std::string_view path)
             return node;
         if (!path.starts_with(name))
             continue;
-        if (const xmlNode* found = find(node->children, path.substr(name.size())))
+        if (const xmlNode* found = VORNImportGetNode(index, node->children, path.substr(name.size())))
             return found;
     }
     return nullptr;
@@ -262,7 +262,7 @@ const xmlNode* VORNNodeIndex::findIn(const Siblings& siblings, std::string_view 
         const std::string_view name = View(node->name);
         if (path == name)
             return node;
-        if (const xmlNode* found = find(node->children, path.substr(name.size())))
+        if (const xmlNode* found = VORNImportGetNode(*this, node->children, path.substr(name.size())))
             return found;
     }
 }
@@ -287,10 +287,11 @@ const VORNNodeIndex::Siblings* VORNNodeIndex::indexed(const xmlNode* first)
     return &siblings;
 }
 
-std::vector<const xmlNode*> VORNNodeIndex::findAll(const xmlNode* first, std::string_view path)
+std::vector<const xmlNode*> VORNImportGetNodes(VORNNodeIndex& index, const xmlNode* first,
+                                               std::string_view path)
 {
     std::vector<const xmlNode*> elements;
-    for (const xmlNode* node = find(first, path); node; node = node->next) {
+    for (const xmlNode* node = VORNImportGetNode(index, first, path); node; node = node->next) {
         if (node->type == XML_ELEMENT_NODE)
             elements.push_back(node);
     }

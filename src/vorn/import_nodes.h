@@ -38,18 +38,13 @@ using VORNDocument = std::unique_ptr<xmlDoc, VORNDocumentDeleter>;
 /// Nothing outside the bytes is read: no document type definition and no external entity.
 std::variant<VORNDocument, VORNImportError> VORNReadDocument(const QByteArray& xml);
 
-/// Finds the first element at a path such as ".media-col.media-type", which starts at `first` or a sibling
-/// after it; only elements on that path are entered. A long list of siblings is indexed by name the first
-/// time that it is searched, so that each look-up costs what it finds rather than what stands beside it. The
-/// index holds on to the names of the document, and must not outlive it.
+/// A long list of siblings, indexed by name the first time that it is searched, so that each look-up costs
+/// what it finds rather than what stands beside it. The index holds on to the names of the document, and must
+/// not outlive it.
 class VORNNodeIndex {
-public:
-    const xmlNode* find(const xmlNode* first, std::string_view path);
+    friend const xmlNode* VORNImportGetNode(VORNNodeIndex& index, const xmlNode* first,
+                                            std::string_view path);
 
-    /// The element at the path and all the elements after it: the values of a set.
-    std::vector<const xmlNode*> findAll(const xmlNode* first, std::string_view path);
-
-private:
     struct Named {
         /// Among the siblings, for the order of elements whose names differ.
         std::size_t position;
@@ -63,6 +58,13 @@ private:
 
     std::unordered_map<const xmlNode*, Siblings> lists_;
 };
+
+/// Finds the first element at a path such as ".media-col.media-type", which starts at `first` or a sibling
+/// after it; only elements on that path are entered.
+const xmlNode* VORNImportGetNode(VORNNodeIndex& index, const xmlNode* first, std::string_view path);
+/// The element at the path and all the elements after it: the values of a set.
+std::vector<const xmlNode*> VORNImportGetNodes(VORNNodeIndex& index, const xmlNode* first,
+                                               std::string_view path);
 
 /// What a feature of the device profile accepts of each syntax, read from it once rather than for each
 /// element.

@@ -65,8 +65,8 @@ VORNImportFromMemory(const QByteArray& xml, const VORNImportProfile& profile, Di
     const VORNDocument document = std::move(std::get<VORNDocument>(read));
     const xmlNode* root = xmlDocGetRootElement(document.get());
     VORNNodeIndex index;
-    const xmlNode* jobTemplate = index.find(root, ".vorn.job-template-attributes");
-    const xmlNode* operation = index.find(root, ".vorn.vorn-operation-attributes");
+    const xmlNode* jobTemplate = VORNImportGetNode(index, root, ".vorn.job-template-attributes");
+    const xmlNode* operation = VORNImportGetNode(index, root, ".vorn.vorn-operation-attributes");
     // Well-formed XML of some other kind is no job ticket: importing it would only put the profile's defaults
     // over what the user has set.
     if (!jobTemplate)
